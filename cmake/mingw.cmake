@@ -1,0 +1,12 @@
+set(CMAKE_SYSTEM_NAME Windows)
+set(ZUVO_PROCESSOR i686 CACHE STRING "i686 for the product; x86_64 only to run the tests where 32-bit programs cannot")
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ZUVO_PROCESSOR)
+set(CMAKE_SYSTEM_PROCESSOR ${ZUVO_PROCESSOR})
+set(CMAKE_CXX_COMPILER ${ZUVO_PROCESSOR}-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER ${ZUVO_PROCESSOR}-w64-mingw32-windres)
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+
+# SSE2 makes doubles doubles. Windows calls back with a stack that is aligned to four bytes only.
+set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse -mstackrealign")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")

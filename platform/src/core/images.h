@@ -1,0 +1,22 @@
+// Decoding of PNG, BMP and JPEG pictures.
+#pragma once
+
+#include "framework/compiler.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zuvo::platform
+{
+
+struct Image
+{
+    SIZE size{};
+    std::vector<std::uint32_t> pixels; // 0xAARRGGBB, premultiplied, row by row from the top
+};
+
+// Throws on failure.
+Image DecodeImage(std::span<const BYTE> file);
+
+} // namespace zuvo::platform

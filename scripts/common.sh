@@ -1,0 +1,65 @@
+# Shared by the scripts beside it: packages, the build, the Wine prefix and a virtual display.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$root/build
+
+# The prefix is the checkout's own, so the user's is left alone and two checkouts can run at once.
+export WINEPREFIX=$build/wine WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe="
+export LC_ALL=C.UTF-8
+
+processor=i686
+if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    processor=x86_64
+    export WINEARCH=win64 PATH=$root/scripts/wide:$PATH
+fi
+
+install_packages() {
+    local package missing=() sudo=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" dpkg --add-architecture i386
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
+}
+
+configure() {
+    install_packages cmake ninja-build g++-mingw-w64-i686-posix googletest libboost1.81-dev nlohmann-json3-dev \
+        wine wine32:i386 xvfb xdotool fonts-wine fonts-liberation
+    [[ -f $build/build.ninja ]] || (cd "$root" && cmake --preset default -DZUVO_PROCESSOR=$processor >/dev/null)
+}
+
+# Builds the given targets, or all.
+build_targets() {
+    configure
+    cmake --build "$build" ${1:+--target} "$@"
+}
+
+# Ends with the script, together with everything that Wine runs on it.
+start_virtual_display() {
+    local pipe=$build/display.$$ number
+    mkfifo "$pipe"
+    Xvfb -displayfd 3 -screen 0 "${1:-1920x1200}x24" -nolisten tcp -noreset 3>"$pipe" >/dev/null 2>&1 &
+    display_process=$!
+    read -r number <"$pipe"
+    rm "$pipe"
+    export DISPLAY=:$number
+    trap 'wineserver --kill 2>/dev/null || true; kill "$display_process"' EXIT
+}
+
+prepare_wine() {
+    [[ -f $WINEPREFIX/ready ]] && return
+    echo "Making the Wine prefix in $WINEPREFIX"
+    wine wineboot --init >/dev/null 2>&1
+    # A crash ends the program instead of waiting in a dialog.
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+    wineserver --wait
+    touch "$WINEPREFIX/ready"
+}

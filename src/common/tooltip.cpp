@@ -1,0 +1,168 @@
+#include "common/tooltip.h"
+
+#include "platform/services.h"
+
+#include <algorithm>
+
+namespace zuvo
+{
+namespace
+{
+
+constexpr WindowClass TipClass{L"zuvoToolTip", CS_HREDRAW | CS_VREDRAW, COLOR_INFOBK};
+constexpr UINT_PTR FadeTimerId = 1;
+constexpr SIZE TextPadding{5, 2};
+
+// An ampersand in a link is a character, not the mark of an access key.
+constexpr UINT TextFormat = DT_NOPREFIX;
+
+} // namespace
+
+bool TipFade::Tick() noexcept
+{
+    constexpr UINT OpaqueMilliseconds = 600;
+    constexpr BYTE Step = 4;
+    constexpr BYTE Floor = 120;
+
+    m_elapsed += TickMilliseconds;
+    if (m_elapsed <= OpaqueMilliseconds || m_alpha <= Floor)
+        return false;
+    m_alpha -= Step;
+    return true;
+}
+
+POINT PlaceTip(POINT wanted, SIZE tip, const RECT& client) noexcept
+{
+    constexpr long Margin = 4;
+    return {std::max(std::min(wanted.x, client.right - tip.cx - Margin), client.left),
+            std::max(std::min(wanted.y, client.bottom - tip.cy - Margin), client.top)};
+}
+
+bool CNqToolTip::Create(HWND parent) noexcept
+{
+    if (Handle())
+        return true;
+    if (!Window::Create(TipClass, {.parent = parent, .style = WS_POPUP | WS_BORDER, .extendedStyle = WS_EX_TOOLWINDOW}))
+        return false;
+
+    // The size without the padded border width, which every version of Windows accepts.
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
+    m_font.Reset(CreateFontIndirectW(&metrics.lfStatusFont));
+    return true;
+}
+
+void CNqToolTip::SetText(HWND parent, std::wstring_view text)
+{
+    m_previousText = std::exchange(m_text, std::wstring(text));
+    if (!Create(parent))
+        return;
+
+    RECT extent{};
+    {
+        const ClientDC dc(Handle());
+        const SelectedObject font(dc, m_font);
+        DrawTextW(dc, m_text.c_str(), -1, &extent, DT_CALCRECT | TextFormat);
+    }
+    SetWindowPos(Handle(), nullptr, 0, 0, Width(extent) + TextPadding.cx, Height(extent) + TextPadding.cy,
+                 SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOZORDER);
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void CNqToolTip::Show(HWND parent, long x, long y)
+{
+    if (!Create(parent))
+        return;
+    if (IsIconic(GetAncestor(parent, GA_ROOT)))
+    {
+        Hide();
+        return;
+    }
+
+    const POINT previous = std::exchange(m_position, {x, y});
+    if (!m_fading && IsWindowVisible(Handle()) && previous.x == x && previous.y == y && m_text == m_previousText)
+        return;
+
+    const RECT own = ClientRect(Handle());
+    const RECT parentOnScreen = ScreenRect(parent);
+    const POINT place = PlaceTip(m_position, {Width(own), Height(own)}, ClientRect(parent));
+    SetWindowPos(Handle(), nullptr, parentOnScreen.left + place.x, parentOnScreen.top + place.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOACTIVATE);
+    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+    UpdateWindow(Handle());
+
+    if (m_fading)
+    {
+        m_fade = {};
+        ApplyAlpha();
+        m_timer.Start(Handle(), FadeTimerId, TipFade::TickMilliseconds, [this] { OnTimer(); });
+    }
+}
+
+void CNqToolTip::Hide() noexcept
+{
+    m_timer.Stop();
+    if (Handle())
+        ShowWindow(Handle(), SW_HIDE);
+}
+
+void CNqToolTip::Reset() noexcept
+{
+    m_text.clear();
+    Hide();
+    m_fade = {};
+    ApplyAlpha();
+}
+
+Reply CNqToolTip::ProcessWindowMessage(const Message& message)
+{
+    switch (message.id)
+    {
+    case WM_CREATE:
+        OnCreate();
+        return 0;
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_MOUSEMOVE:
+        Hide();
+        return 0;
+    default:
+        return Window::ProcessWindowMessage(message);
+    }
+}
+
+void CNqToolTip::OnCreate() noexcept
+{
+    ModifyStyle(Handle(), 0, WS_EX_LAYERED | (ZUVOLocale::IsRightToLeftUI() ? WS_EX_RTLREADING : 0), GWL_EXSTYLE);
+    m_fade = {};
+    ApplyAlpha();
+}
+
+void CNqToolTip::OnPaint() noexcept
+{
+    const PaintDC dc(Handle());
+    const SavedDC saved(dc);
+    RECT area = ClientRect(Handle());
+    ++area.left;
+    SelectObject(dc, m_font);
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, m_text.c_str(), -1, &area, TextFormat);
+}
+
+void CNqToolTip::OnTimer() noexcept
+{
+    if (IsIconic(GetParent(Handle())))
+        Hide();
+    else if (m_fade.Tick())
+        ApplyAlpha();
+}
+
+void CNqToolTip::ApplyAlpha() noexcept
+{
+    if (Handle())
+        SetLayeredWindowAttributes(Handle(), 0, m_fade.Alpha(), LWA_ALPHA);
+}
+
+} // namespace zuvo

@@ -1,0 +1,7 @@
+#pragma once
+
+#define IDC_STATIC (-1)
+
+#define IDS_CATEGORY_MAP 3210
+#define IDS_CATEGORY_GLOBE 3211
+#define IDS_CATEGORY_GENERIC 3526

@@ -1,0 +1,5 @@
+#pragma once
+
+#define IDD_TEST_FORM 60000
+#define IDC_TEST_FIRST 60001
+#define IDC_TEST_SECOND 60002
