@@ -63,3 +63,10 @@ prepare_wine() {
     wineserver --wait
     touch "$WINEPREFIX/ready"
 }
+
+# Wine's services inherit the output of whichever program starts them, and a reader would wait for them for ever.
+start_wine() {
+    prepare_wine
+    wineserver --persistent >/dev/null 2>&1 || true
+    wine cmd /c exit >/dev/null 2>&1 </dev/null
+}
