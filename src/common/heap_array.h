@@ -66,8 +66,8 @@ public:
     // In bytes: just enough for `count` elements when exact, otherwise with room to grow.
     static constexpr std::size_t AllocSize(int count, bool exact) noexcept
     {
-        constexpr std::size_t SmallBlock = 64;
-        constexpr std::size_t LargeBlock = 1024;
+        constexpr std::size_t SmallBlock = 16 * ElementSize;
+        constexpr std::size_t LargeBlock = 256 * ElementSize;
         if (!exact)
             return std::max(static_cast<std::size_t>(count) * 3 / 2 * ElementSize, SmallBlock);
         const std::size_t block = count <= SmallCount ? SmallBlock : LargeBlock;
