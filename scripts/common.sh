@@ -82,5 +82,8 @@ prepare_wine() {
 start_wine() {
     prepare_wine
     wineserver --persistent >/dev/null 2>&1 || true
-    wine cmd /c exit >/dev/null 2>&1 </dev/null
+    # A virtual display has no window manager, for which Wine would wait two seconds whenever it hides a window.
+    local managed=Y
+    [[ -z ${display_process:-} ]] || managed=N
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f >/dev/null 2>&1 </dev/null
 }

@@ -1,6 +1,6 @@
 /* Preloaded into Wine's loader when it runs under QEMU. It is built without 32-bit C headers. */
 
-enum { SysMmap2 = 192, PageSize = 4096, MapFixedNoReplace = 0x100000, AlreadyExists = 17, InvalidArgument = 22 };
+enum { SysExitThread = 1, SysMmap2 = 192, PageSize = 4096, MapFixedNoReplace = 0x100000, AlreadyExists = 17, InvalidArgument = 22 };
 
 long syscall(long number, ...);
 int munmap(void* address, unsigned size);
@@ -36,7 +36,7 @@ void* mmap64(void* wanted, unsigned size, int protection, int flags, int file, u
 }
 
 /* QEMU 7 leaves the trap number out of a fault's context; Wine needs it to grow stacks and to raise exceptions. */
-enum { SigIll = 4, SigTrap = 5, SigFpe = 8, SigSegv = 11, ContextTrapNumber = 17, ActionWords = 35 };
+enum { SigQuit = 3, SigIll = 4, SigTrap = 5, SigFpe = 8, SigSegv = 11, ContextTrapNumber = 17, ActionWords = 35 };
 typedef void (*Handler)(int signal, void* info, int* context);
 static Handler g_handlers[SigSegv + 1];
 static const int TrapOfSignal[SigSegv + 1] = {[SigIll] = 6, [SigTrap] = 3, [SigFpe] = 0, [SigSegv] = 14};
@@ -46,6 +46,13 @@ static void OnFault(int signal, void* info, int* context)
     if (context[ContextTrapNumber] == -1)
         context[ContextTrapNumber] = TrapOfSignal[signal];
     g_handlers[signal](signal, info, context);
+}
+
+/* Wine ends the other threads of an exiting process by unwinding them from a signal, which crashes the emulator. */
+static void OnQuit(int signal, void* info, int* context)
+{
+    (void)signal, (void)info, (void)context;
+    syscall(SysExitThread, 0);
 }
 
 struct Action
@@ -58,10 +65,10 @@ int __sigaction(int signal, const struct Action* action, struct Action* before);
 int sigaction(int signal, const struct Action* action, struct Action* before)
 {
     const int isFault = signal == SigIll || signal == SigTrap || signal == SigFpe || signal == SigSegv;
-    if (!isFault || !action || (unsigned)action->handler < PageSize)
+    if (!(isFault || signal == SigQuit) || !action || (unsigned)action->handler < PageSize)
         return __sigaction(signal, action, before);
     struct Action wrapped = *action;
-    wrapped.handler = OnFault;
+    wrapped.handler = isFault ? OnFault : OnQuit;
     g_handlers[signal] = action->handler;
     return __sigaction(signal, &wrapped, before);
 }

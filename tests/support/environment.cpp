@@ -32,8 +32,11 @@ HRESULT CallBuiltLibrary(const char* entry)
     return function ? function() : HRESULT_FROM_WIN32(GetLastError());
 }
 
-LinkedClasses::LinkedClasses()
+ComEnvironment::ComEnvironment()
 {
+    Check(OleInitialize(nullptr));
+    InitCommonControls();
+    Check(CallBuiltLibrary("zuvoDllRegisterServer"));
     for (const ClassEntry& entry : ObjectMap())
     {
         ComPtr<IUnknown> factory;
@@ -43,10 +46,11 @@ LinkedClasses::LinkedClasses()
     }
 }
 
-LinkedClasses::~LinkedClasses()
+ComEnvironment::~ComEnvironment()
 {
     for (const DWORD cookie : m_cookies)
         CoRevokeClassObject(cookie);
+    OleUninitialize();
 }
 
 PrivateUserHive::PrivateUserHive()

@@ -17,13 +17,13 @@ std::filesystem::path SourceFile(const std::filesystem::path& name);
 // Calls "zuvoDllRegisterServer" or "zuvoDllUnregisterServer" of the built library.
 HRESULT CallBuiltLibrary(const char* entry);
 
-// Has COM make the library's classes from the code in this program instead of the built library, so that a test sees
-// their objects, allocations and types. The registry still supplies names and categories.
-class LinkedClasses : NonCopyable
+// Starts COM and registers the built library, for its names and categories. The library's classes are then made from
+// the code in this program instead, so that a test sees their objects, allocations and types.
+class ComEnvironment : NonCopyable
 {
 public:
-    LinkedClasses();
-    ~LinkedClasses();
+    ComEnvironment();
+    ~ComEnvironment();
 
 private:
     std::vector<DWORD> m_cookies;

@@ -99,10 +99,6 @@ int main(int argc, char** argv)
     AddVectoredExceptionHandler(TRUE, OnException);
     const UniqueFile watchdog(CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr));
 
-    Check(OleInitialize(nullptr));
-    const ScopeExit uninitialize([] { OleUninitialize(); });
-    InitCommonControls();
-    Check(CallBuiltLibrary("zuvoDllRegisterServer"));
-    const LinkedClasses classes;
+    const ComEnvironment environment;
     return RUN_ALL_TESTS();
 }
