@@ -100,7 +100,8 @@ TEST(LayerIdentify, ARasterGivesTheCellAtAPlaceInAnySystem)
 
     std::wstring pairs;
     Bstr name, value;
-    for (long i = 0; SUCCEEDED(ElementsOf<IRasterPairResult>(results).at(0)->GetRasterPair(i, name.Put(), value.Put())); ++i)
+    for (long i = 0; SUCCEEDED(ElementsOf<IRasterPairResult>(results).at(0)->GetRasterPair(i, name.Put(), value.Put()));
+         ++i)
         pairs += name.Text() + L"=" + value.Text() + L" ";
     EXPECT_EQ(pairs, L"Red=10 Green=20 Blue=30 Column=1 Row=0 ");
     EXPECT_EQ(NamesIn(IdentifyIn(layer, PointAt(499999.5, 5500100))), Names{});

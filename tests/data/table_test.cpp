@@ -57,7 +57,8 @@ TEST(Table, StoresValuesInTheFieldsTypeAndRefusesWhatDoesNotFit)
 
 TEST(Table, FindsShapesThatTouchTheAreaAndFollowsChanges)
 {
-    const auto layer = MakeLayer({L"Roads", {{LineThrough({{0, 0}, {100, 100}})}, {LineThrough({{85, 5}, {95, 5}})}, {nullptr}}});
+    const auto layer =
+        MakeLayer({L"Roads", {{LineThrough({{0, 0}, {100, 100}})}, {LineThrough({{85, 5}, {95, 5}})}, {nullptr}}});
     EXPECT_EQ(Found(layer, MakeEnvelope({80, 0, 100, 20})), Ids{2}) << "the diagonal only has its bounds there";
     EXPECT_EQ(Found(layer, PolygonOf({{0, 0}, {100, 0}, {100, 50}})), (Ids{1, 2}));
     EXPECT_EQ(Found(layer, Create<IEnvelope>(CLSID_Envelope)), Ids{});
@@ -106,14 +107,17 @@ TEST(Subtypes, ARowsSubtypeChoosesTheDomain)
 
 TEST(FieldSettings, OrderAndIndexLeadToTheSameInfoWhichFormatsTheDisplayText)
 {
-    const auto layer = MakeLayer({L"Wells", {{PointAt(0, 0), {L"Old", 12.345}}}, {{L"Name"}, {L"Depth", FieldType::Double}}});
+    const auto layer =
+        MakeLayer({L"Wells", {{PointAt(0, 0), {L"Old", 12.345}}}, {{L"Name"}, {L"Depth", FieldType::Double}}});
     const auto ordered = As<IOrderedFieldSettings>(layer);
     Check(ordered->MoveField(L"depth", 0));
     const auto infos = Require(ordered, &IOrderedFieldSettings::get_FieldInfos);
     EXPECT_EQ(Get(infos, &IFieldInfoSet::get_FieldName, 0), L"Depth");
     EXPECT_EQ(Get(infos, &IFieldInfoSet::get_FieldName, 3), L"Name");
 
-    const auto text = [&] { return Get(As<IRowDisplayText>(layer), &IRowDisplayText::GetDisplayText, FeatureOf(layer, 1)); };
+    const auto text = [&] {
+        return Get(As<IRowDisplayText>(layer), &IRowDisplayText::GetDisplayText, FeatureOf(layer, 1));
+    };
     EXPECT_EQ(text(), L"Old");
     Check(Get(infos, &IFieldInfoSet::get_FieldInfo, 0)->put_Decimals(1));
     Check(layer->put_DisplayField(L"Depth"));

@@ -112,7 +112,8 @@ ComPtr<IFields> FieldSettings::TableFields()
 
 long FieldSettings::PositionOfField(std::wstring_view name) const noexcept
 {
-    const auto found = std::ranges::find_if(m_fieldInfos, [&](const auto& held) { return EqualsNoCase(held.name, name); });
+    const auto found =
+        std::ranges::find_if(m_fieldInfos, [&](const auto& held) { return EqualsNoCase(held.name, name); });
     return found == m_fieldInfos.end() ? NoField : found - m_fieldInfos.begin();
 }
 

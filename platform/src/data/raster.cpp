@@ -11,7 +11,9 @@ namespace
 // Cells are opaque, so what a picture lets through is white.
 COLORREF OverWhite(std::uint32_t premultiplied) noexcept
 {
-    const auto channel = [&](int shift) { return (premultiplied >> shift & MAXBYTE) + MAXBYTE - (premultiplied >> 24); };
+    const auto channel = [&](int shift) {
+        return (premultiplied >> shift & MAXBYTE) + MAXBYTE - (premultiplied >> 24);
+    };
     return RGB(channel(16), channel(8), channel(0));
 }
 

@@ -28,7 +28,8 @@ STDMETHODIMP TableSubtypes::get_SubtypeName(long code, BSTR* name) noexcept
 
 STDMETHODIMP TableSubtypes::AddSubtype(long code, const wchar_t* name) noexcept
 {
-    return Guard([&] { return code != NoSubtype && m_subtypeNames.emplace(code, TextOf(name)).second ? S_OK : E_INVALIDARG; });
+    return Guard(
+        [&] { return code != NoSubtype && m_subtypeNames.emplace(code, TextOf(name)).second ? S_OK : E_INVALIDARG; });
 }
 
 STDMETHODIMP TableSubtypes::get_SubtypeDomain(long code, const wchar_t* field, IUnknown** domain) noexcept

@@ -21,7 +21,8 @@ ComPtr<IRowCursor> FeaturesInView(IFeatureTable* table, IDisplayTransform* trans
     const long pixels = Width(Require(transform, &IDisplayTransform::get_DeviceFrame));
     if (!visible || pixels <= 0)
         return nullptr;
-    const double reach = SymbolReachInches * Get(transform, &IDisplayTransform::get_Resolution) * visible->Width() / pixels;
+    const double reach =
+        SymbolReachInches * Get(transform, &IDisplayTransform::get_Resolution) * visible->Width() / pixels;
     std::optional<Bounds> area = Grown(*visible, reach);
 
     // A wide view may have no sensible image in the data's system, but the part of it that the data covers has.

@@ -29,11 +29,16 @@ class FeatureLayer final : public FeatureLayerAspects
 {
 public:
     STDMETHODIMP get_Usable(VARIANT_BOOL* usable) noexcept override { return AnswerWith(usable, m_table != nullptr); }
-    STDMETHODIMP get_Kind(long* phases) noexcept override { return AnswerWith(phases, DrawPhaseLayers | DrawPhaseSelection); }
+    STDMETHODIMP get_Kind(long* phases) noexcept override
+    {
+        return AnswerWith(phases, DrawPhaseLayers | DrawPhaseSelection);
+    }
 
     STDMETHODIMP get_Extent(IEnvelope** extent) noexcept override
     {
-        return Answer(extent, [&] { return m_table ? Require(m_table, &IFeatureTable::get_Extent) : Create<IEnvelope>(CLSID_Envelope); });
+        return Answer(extent, [&] {
+            return m_table ? Require(m_table, &IFeatureTable::get_Extent) : Create<IEnvelope>(CLSID_Envelope);
+        });
     }
 
     STDMETHODIMP GetTipText(double x, double y, double tolerance, BSTR* text) noexcept override
@@ -42,7 +47,8 @@ public:
             if (!m_table)
                 return std::wstring();
             const auto features = FeaturesTouching(m_table, MakeEnvelope(Grown({x, y, x, y}, tolerance)));
-            return Get(static_cast<IRowDisplayText*>(this), &IRowDisplayText::GetDisplayText, Require(features, &IRowCursor::Next));
+            return Get(static_cast<IRowDisplayText*>(this), &IRowDisplayText::GetDisplayText,
+                       Require(features, &IRowCursor::Next));
         });
     }
 
@@ -73,10 +79,16 @@ public:
     }
 
     STDMETHODIMP put_DisplayField(const wchar_t* name) noexcept override { return Store(m_displayField, TextOf(name)); }
-    STDMETHODIMP get_Selectable(VARIANT_BOOL* selectable) noexcept override { return AnswerWith(selectable, m_selectable); }
+    STDMETHODIMP get_Selectable(VARIANT_BOOL* selectable) noexcept override
+    {
+        return AnswerWith(selectable, m_selectable);
+    }
     STDMETHODIMP put_Selectable(VARIANT_BOOL selectable) noexcept override { return Store(m_selectable, selectable); }
     STDMETHODIMP putref_Symbol(ISymbol* symbol) noexcept override { return Change(m_symbol, symbol); }
-    STDMETHODIMP SearchFeatures(IQueryFilter* filter, IRowCursor** cursor) noexcept override { return Search(filter, cursor); }
+    STDMETHODIMP SearchFeatures(IQueryFilter* filter, IRowCursor** cursor) noexcept override
+    {
+        return Search(filter, cursor);
+    }
 
 private:
     ComPtr<ISymbol> Symbol()

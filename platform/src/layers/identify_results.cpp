@@ -68,7 +68,10 @@ private:
 class FeatureIdentifyObject final : public ComObject<RowIdentifyObject, IFeatureResult>
 {
 public:
-    explicit FeatureIdentifyObject(ILayer* layer = nullptr, IRow* feature = nullptr) noexcept : ComObject(layer, feature) {}
+    explicit FeatureIdentifyObject(ILayer* layer = nullptr, IRow* feature = nullptr) noexcept
+        : ComObject(layer, feature)
+    {
+    }
 
     STDMETHODIMP putref_Feature(IFeature* feature) noexcept override { return putref_Row(feature); }
 };
@@ -83,7 +86,8 @@ public:
 
     STDMETHODIMP get_Name(BSTR* name) noexcept override
     {
-        return Answer(name, [&] { return Format(L"%d, %d, %d", GetRValue(m_color), GetGValue(m_color), GetBValue(m_color)); });
+        return Answer(
+            name, [&] { return Format(L"%d, %d, %d", GetRValue(m_color), GetGValue(m_color), GetBValue(m_color)); });
     }
 
     STDMETHODIMP get_Location(IPoint** location) noexcept override

@@ -22,7 +22,10 @@ public:
     STDMETHODIMP get_MaximumScale(double* scale) noexcept override { return AnswerWith(scale, m_maximumScale); }
     STDMETHODIMP put_MaximumScale(double scale) noexcept override { return ChangeScale(m_maximumScale, scale); }
     STDMETHODIMP get_Visible(VARIANT_BOOL* visible) noexcept override { return AnswerWith(visible, m_visible); }
-    STDMETHODIMP put_Visible(VARIANT_BOOL visible) noexcept override { return Change(m_visible, visible != VARIANT_FALSE); }
+    STDMETHODIMP put_Visible(VARIANT_BOOL visible) noexcept override
+    {
+        return Change(m_visible, visible != VARIANT_FALSE);
+    }
     STDMETHODIMP get_Listed(VARIANT_BOOL* listed) noexcept override { return AnswerWith(listed, m_listed); }
     STDMETHODIMP put_Listed(VARIANT_BOOL listed) noexcept override { return Change(m_listed, listed != VARIANT_FALSE); }
     STDMETHODIMP get_ShowTips(VARIANT_BOOL* show) noexcept override { return AnswerWith(show, m_showTips); }
@@ -48,7 +51,10 @@ protected:
     }
 
 private:
-    HRESULT ChangeScale(double& member, double scale) noexcept { return scale >= 0 ? Change(member, scale) : E_INVALIDARG; }
+    HRESULT ChangeScale(double& member, double scale) noexcept
+    {
+        return scale >= 0 ? Change(member, scale) : E_INVALIDARG;
+    }
 
     std::wstring m_name;
     double m_minimumScale = 0;

@@ -33,7 +33,8 @@ private:
         return Get(As<IFeatureLayerInfo>(static_cast<ITable*>(this)), &IFeatureLayerInfo::get_FeatureTable);
     }
 
-    template <class Out, class Method, class... Arguments> HRESULT Ask(Out* out, Method method, Arguments... arguments) noexcept
+    template <class Out, class Method, class... Arguments>
+    HRESULT Ask(Out* out, Method method, Arguments... arguments) noexcept
     {
         return Answer(out, [&] { return Require(OwnTable(), method, arguments...); });
     }

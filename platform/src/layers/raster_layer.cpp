@@ -22,12 +22,16 @@ public:
 
     STDMETHODIMP get_Extent(IEnvelope** extent) noexcept override
     {
-        return Answer(extent, [&] { return HasCells() ? Require(m_raster, &IRaster::get_Extent) : Create<IEnvelope>(CLSID_Envelope); });
+        return Answer(extent, [&] {
+            return HasCells() ? Require(m_raster, &IRaster::get_Extent) : Create<IEnvelope>(CLSID_Envelope);
+        });
     }
 
     STDMETHODIMP GetTipText(double x, double y, double, BSTR* text) noexcept override
     {
-        return Answer(text, [&] { return Get(HasCells() ? MakeCellResult(this, MakePoint({x, y})) : nullptr, &IIdentifyTarget::get_Name); });
+        return Answer(text, [&] {
+            return Get(HasCells() ? MakeCellResult(this, MakePoint({x, y})) : nullptr, &IIdentifyTarget::get_Name);
+        });
     }
 
     STDMETHODIMP Draw(DrawPhase phase, IDisplay* display, ITrackCancel* tracker) noexcept override
