@@ -38,10 +38,21 @@ inline bool HasPlace(const Vertex& vertex) noexcept
     return std::isfinite(vertex.x) && std::isfinite(vertex.y);
 }
 
+inline bool IsOnEarth(const Vertex& degrees) noexcept
+{
+    return HasPlace(degrees) && std::abs(degrees.y) <= 90;
+}
+
 inline Vertex Nowhere(Vertex vertex = {}) noexcept
 {
     vertex.x = vertex.y = std::numeric_limits<double>::quiet_NaN();
     return vertex;
+}
+
+// The latitude on the sphere that the spheroid becomes when it is stretched along its axis, in radians.
+inline double ReducedLatitude(const Spheroid& spheroid, double latitude) noexcept
+{
+    return std::atan2((1 - spheroid.flattening) * std::sin(latitude), std::cos(latitude));
 }
 
 // The northing of Mercator's projection on a spheroid of radius 1. Latitudes are in radians.

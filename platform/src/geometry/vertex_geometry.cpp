@@ -1,3 +1,4 @@
+#include "geometry/geodetic_curves.h"
 #include "geometry/geometry_base.h"
 #include "geometry/rings.h"
 
@@ -126,7 +127,7 @@ public:
     GeometryType Type() const noexcept override { return GeometryType::Multipoint; }
 };
 
-class PolylineShape final : public VertexGeometry<PolylineShape, IVertexGeometry>
+class PolylineShape final : public ComObject<VertexGeometry<PolylineShape, IVertexGeometry>, IGeodeticCurve>
 {
 public:
     static double LengthOf(const Path& path) noexcept { return PathLength(path); }
@@ -136,6 +137,30 @@ public:
     }
 
     GeometryType Type() const noexcept override { return GeometryType::Polyline; }
+
+    STDMETHODIMP get_GeodeticLength(GeodeticCurveType type, ILinearUnit* unit, double* length) noexcept override
+    {
+        return Answer(length, [&] {
+            ThrowUnless(unit, E_INVALIDARG);
+            const GeodeticCurves curves(System(), type);
+            double meters = 0;
+            for (const Path& path : Parts())
+                meters += curves.MetersAlong(path);
+            return meters / Require(unit, &ILinearUnit::get_Meters);
+        });
+    }
+
+    STDMETHODIMP Densify(GeodeticCurveType type, IGeometry** curve) noexcept override
+    {
+        return Answer(curve, [&] {
+            const GeodeticCurves curves(System(), type);
+            auto copy = Make<PolylineShape>();
+            Check(copy->putref_SpatialReference(System()));
+            copy->Replace(Parts());
+            copy->ReplaceEach([&](const Path& path) { return curves.Densified(path); });
+            return copy;
+        });
+    }
 };
 
 class PolygonShape final : public VertexGeometry<PolygonShape, IPolygon>
