@@ -66,8 +66,8 @@ Shot Shoot(const Spheroid& spheroid, double start, double end, double dip) noexc
         std::sqrt(startNorth * startNorth + std::max(0.0, std::sin(start - end) * std::sin(start + end)));
     const double from = std::atan2(std::sin(start), startNorth);
     const double to = std::atan2(std::sin(end), endNorth);
-    const double turn = std::atan2(circle.East() * std::sin(end), endNorth) -
-                        std::atan2(circle.East() * std::sin(start), startNorth);
+    const double turn =
+        std::atan2(circle.East() * std::sin(end), endNorth) - std::atan2(circle.East() * std::sin(start), startNorth);
     return {turn - circle.Lag(from, to),
             {std::abs(circle.Length(from, to)), 90 + Degrees(dip), Degrees(std::atan2(circle.East(), endNorth))}};
 }
@@ -108,7 +108,8 @@ Geodesic GeodesicBetween(const Spheroid& spheroid, const Vertex& from, const Ver
     const Vertex& end = reversed ? from : to;
     const double turn = WrapDegrees(end.x - start.x);
     const bool northern = start.y >= 0;
-    Geodesic geodesic = Aim(spheroid, -std::abs(reduced(start.y)), reduced(northern ? -end.y : end.y), Radians(std::abs(turn)));
+    Geodesic geodesic =
+        Aim(spheroid, -std::abs(reduced(start.y)), reduced(northern ? -end.y : end.y), Radians(std::abs(turn)));
 
     for (double* azimuth : {&geodesic.startAzimuth, &geodesic.endAzimuth})
     {

@@ -135,7 +135,8 @@ private:
     double m_turn;
 };
 
-template <class Visit> void ForEachCurve(const Spheroid& spheroid, GeodeticCurveType type, const Path& path, Visit visit)
+template <class Visit>
+void ForEachCurve(const Spheroid& spheroid, GeodeticCurveType type, const Path& path, Visit visit)
 {
     for (std::size_t index = 1; index < path.size(); ++index)
     {
@@ -184,7 +185,8 @@ GeodeticCurves::GeodeticCurves(ISpatialReference* system, GeodeticCurveType type
 double GeodeticCurves::MetersAlong(const Path& path) const
 {
     double length = 0;
-    ForEachCurve(m_spheroid, m_type, InDegrees(path), [&](const auto& curve, const Vertex&) { length += curve.Length(); });
+    ForEachCurve(m_spheroid, m_type, InDegrees(path),
+                 [&](const auto& curve, const Vertex&) { length += curve.Length(); });
     return length;
 }
 

@@ -37,7 +37,12 @@ std::wstring NumberText(double value, long decimals, bool grouped)
     constexpr UINT MinusInFront = 1;
     std::wstring point = UserSetting(LOCALE_SDECIMAL);
     std::wstring separator = UserSetting(LOCALE_STHOUSAND);
-    const NUMBERFMTW format{static_cast<UINT>(decimals), LeadingZero, grouped ? UserGrouping() : 0, point.data(), separator.data(), MinusInFront};
+    const NUMBERFMTW format{static_cast<UINT>(decimals),
+                            LeadingZero,
+                            grouped ? UserGrouping() : 0,
+                            point.data(),
+                            separator.data(),
+                            MinusInFront};
 
     const int size = GetNumberFormatW(LOCALE_USER_DEFAULT, 0, plain.c_str(), &format, nullptr, 0);
     std::wstring text(size, L'\0');
