@@ -96,7 +96,7 @@ void MenuAnswer::Choose(HWND menu) const
         keys.insert(keys.end(),
                     std::count_if(items->begin(), item, [](const auto& above) { return above.text != Separator; }),
                     VK_DOWN);
-        keys.push_back(VK_RETURN);
+        keys.push_back(item->submenu.empty() ? VK_RETURN : VK_RIGHT);
         items = &item->submenu;
     }
 

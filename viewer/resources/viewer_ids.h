@@ -1,0 +1,10 @@
+#pragma once
+
+#define IDI_VIEWER 1
+#define IDP_NAVIGATE 2
+#define IDP_FULL_EXTENT 3
+
+#define IDS_NAVIGATE 10
+#define IDS_NAVIGATE_MESSAGE 11
+#define IDS_FULL_EXTENT 12
+#define IDS_FULL_EXTENT_MESSAGE 13
