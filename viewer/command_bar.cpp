@@ -15,10 +15,9 @@ constexpr int EmbeddedMargin = 4;
 void CommandBar::Create(HWND parent, IHostControl* control)
 {
     m_control = control;
-    m_toolbar =
-        CreateWindowW(TOOLBARCLASSNAMEW, nullptr,
-                      WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NODIVIDER, 0, 0,
-                      0, 0, parent, nullptr, ModuleInstance(), nullptr);
+    m_toolbar = CreateWindowW(TOOLBARCLASSNAMEW, nullptr,
+                              WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NODIVIDER,
+                              0, 0, 0, 0, parent, nullptr, ModuleInstance(), nullptr);
     ThrowUnless(m_toolbar);
     m_images.Reset(ImageList_Create(ImageSize, ImageSize, ILC_COLOR32 | ILC_MASK, 0, 1));
     Send(m_toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
@@ -92,7 +91,8 @@ void CommandBar::Update() const
         else
         {
             Send(m_toolbar, TB_ENABLEBUTTON, id, enabled);
-            Send(m_toolbar, TB_CHECKBUTTON, id, SameObject(command, currentTool) || Get(command, &ICommand::get_Checked));
+            Send(m_toolbar, TB_CHECKBUTTON, id,
+                 SameObject(command, currentTool) || Get(command, &ICommand::get_Checked));
         }
         ++id;
     }

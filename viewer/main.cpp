@@ -54,7 +54,8 @@ int Run(std::span<wchar_t* const> arguments, int showCommand)
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int showCommand)
 {
     int exitCode = EXIT_FAILURE;
-    const HRESULT result =
-        zuvo::Guard([&] { exitCode = zuvo::viewer::Run({__wargv + 1, __wargv + __argc}, showCommand); });
+    const HRESULT result = zuvo::Guard([&] {
+        exitCode = zuvo::viewer::Run({__wargv + 1, __wargv + __argc}, showCommand);
+    });
     return SUCCEEDED(result) ? exitCode : zuvo::viewer::Fail(zuvo::SystemErrorText(result));
 }

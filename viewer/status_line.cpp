@@ -22,8 +22,8 @@ std::wstring WithThousands(double number)
 } // namespace
 
 StatusLine::StatusLine(HWND parent)
-    : m_bar(CreateWindowW(STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0, parent, nullptr,
-                          ModuleInstance(), nullptr))
+    : m_bar(CreateWindowW(STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0, parent,
+                          nullptr, ModuleInstance(), nullptr))
 {
     ThrowUnless(m_bar);
 }
@@ -46,7 +46,8 @@ void StatusLine::ShowScale(IMap* map)
 STDMETHODIMP StatusLine::OnAction(HostAction action, VARIANT arguments, VARIANT_BOOL* handled) noexcept
 {
     return Answer(handled, [&] {
-        std::wstring text = action == HostAction::Hyperlink ? L"Offered action: hyperlink" : L"Offered action: identify";
+        std::wstring text =
+            action == HostAction::Hyperlink ? L"Offered action: hyperlink" : L"Offered action: identify";
         std::vector<Variant> values = ElementsOf(arguments);
         if (values.empty())
             values.emplace_back(arguments);

@@ -31,8 +31,7 @@ Reply SplitterCtrl::OnMessage(const Message& message)
     case WM_SIZE:
         InvalidateRect(Bar(), nullptr, FALSE);
         return Unhandled;
-    case WM_SETCURSOR:
-    {
+    case WM_SETCURSOR: {
         POINT cursor{};
         GetCursorPos(&cursor);
         ScreenToClient(Bar(), &cursor);

@@ -85,8 +85,8 @@ public:
             ThrowUnless(ClientToScreen(owner, &position), E_INVALIDARG);
             std::vector<Command> commands;
             const UniqueMenu menu = Build(commands);
-            const UINT flags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON |
-                               (ZUVOLocale::IsRightToLeftUI() ? TPM_LAYOUTRTL : 0);
+            const UINT flags =
+                TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON | (ZUVOLocale::IsRightToLeftUI() ? TPM_LAYOUTRTL : 0);
             if (const int number = TrackPopupMenu(menu, flags, position.x, position.y, 0, owner, nullptr))
                 At(commands, number - 1).menu->m_chosenItem = commands[number - 1].id;
         });
@@ -121,8 +121,9 @@ private:
 
     bool Contains(const PopupMenu& menu) const noexcept
     {
-        return this == &menu ||
-               std::ranges::any_of(m_items, [&](const Item& item) { return item.submenu && item.submenu->Contains(menu); });
+        return this == &menu || std::ranges::any_of(m_items, [&](const Item& item) {
+                   return item.submenu && item.submenu->Contains(menu);
+               });
     }
 
     UniqueMenu Build(std::vector<Command>& commands)
