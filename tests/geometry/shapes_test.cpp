@@ -1,3 +1,4 @@
+#include "platform/shape_points.h"
 #include "support/sample_data.h"
 
 #include <cmath>
@@ -111,6 +112,23 @@ TEST(Shapes, SimplifyGivesTheAreaThatIsFilled)
         EXPECT_EQ(Get(polygon, &IGeometry::get_PartCount), rings) << name;
         EXPECT_DOUBLE_EQ(Require(polygon, &IPolygon::get_Area), area) << name;
     }
+}
+
+TEST(Shapes, HaveAPointThatStandsForThem)
+{
+    ComPtr<IPoint> point;
+    const auto lopsided = Rings({{{0, 0}, {0, 4}, {4, 4}, {4, 0}}, {{1, 1}, {2, 1}, {2, 3}, {1, 3}}});
+    ASSERT_EQ(GetCentroid(lopsided, point.Put()), S_OK);
+    EXPECT_DOUBLE_EQ(PositionOf(point)->x, (16 * 2 - 2 * 1.5) / 14);
+    ASSERT_EQ(GetCentroid(Rings({{{0, 0}, {4, 2}}}), point.Put()), S_OK);
+    EXPECT_EQ(BoundsOf(point), (Bounds{2, 1, 2, 1}));
+
+    const auto line = As<IVertexGeometry>(LineThrough({{0, 0}, {0, 0}, {2, 0}, {2, 8}}));
+    ASSERT_EQ(GetPointAlong(line, 0.5, point.Put()), S_OK);
+    EXPECT_EQ(BoundsOf(point), (Bounds{2, 3, 2, 3}));
+    Check(line->Clear());
+    ASSERT_EQ(GetPointAlong(line, 0.5, point.Put()), S_OK);
+    EXPECT_FALSE(PositionOf(point));
 }
 
 TEST(Shapes, EnvelopeGrowsAroundACircle)

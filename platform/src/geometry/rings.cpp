@@ -10,13 +10,32 @@ namespace
 
 constexpr std::size_t FewestCorners = 3;
 
-double RingArea(const Path& ring) noexcept
+// An area with its first moments about the axes.
+struct Mass
 {
-    // Taken about the first vertex, so that large coordinates cost no digits.
-    double twice = 0;
+    double area = 0;
+    double xMoment = 0;
+    double yMoment = 0;
+
+    void Add(const Mass& other, double sign) noexcept
+    {
+        area += sign * other.area;
+        xMoment += sign * other.xMoment;
+        yMoment += sign * other.yMoment;
+    }
+};
+
+// Negative for a clockwise ring. It is summed in a fan from the first vertex, so that large coordinates cost no digits.
+Mass MassOfRing(const Path& ring) noexcept
+{
+    Mass mass;
     for (std::size_t index = 2; index < ring.size(); ++index)
-        twice += Side(ring.front(), ring[index - 1], ring[index]);
-    return std::abs(twice) / 2;
+    {
+        const Vertex &a = ring.front(), &b = ring[index - 1], &c = ring[index];
+        const double area = Side(a, b, c) / 2;
+        mass.Add({area, area * (a.x + b.x + c.x) / 3, area * (a.y + b.y + c.y) / 3}, 1);
+    }
+    return mass;
 }
 
 // Rings may touch, even at every vertex, so the first place of `inner` that is off `outer` decides.
@@ -153,24 +172,36 @@ void SplitAtReturns(Path loop, std::vector<Path>& rings)
     }
 }
 
-} // namespace
-
-double AreaOfRings(const std::vector<Path>& rings)
+Mass MassOfRings(const std::vector<Path>& rings)
 {
     std::vector<std::optional<Bounds>> bounds(rings.size());
     for (std::size_t index = 0; index < rings.size(); ++index)
         Grow(bounds[index], rings[index]);
 
-    double area = 0;
+    Mass total;
     for (std::size_t inner = 0; inner < rings.size(); ++inner)
     {
         bool hole = false;
         for (std::size_t outer = 0; outer < rings.size(); ++outer)
             if (outer != inner && Covers(*bounds[outer], *bounds[inner]) && LiesInside(rings[inner], rings[outer]))
                 hole = !hole;
-        area += hole ? -RingArea(rings[inner]) : RingArea(rings[inner]);
+        const Mass ring = MassOfRing(rings[inner]);
+        total.Add(ring, hole == (ring.area < 0) ? 1 : -1);
     }
-    return area;
+    return total;
+}
+
+} // namespace
+
+double AreaOfRings(const std::vector<Path>& rings)
+{
+    return MassOfRings(rings).area;
+}
+
+std::optional<Vertex> CentroidOfRings(const std::vector<Path>& rings)
+{
+    const Mass mass = MassOfRings(rings);
+    return mass.area > 0 ? std::optional(Vertex{mass.xMoment / mass.area, mass.yMoment / mass.area}) : std::nullopt;
 }
 
 std::vector<Path> SimpleRingsOf(Vertices ring)
