@@ -141,9 +141,11 @@ const PlatformClass colorClass(CLSID_Color, CreateInstanceOf<Color>);
 const PlatformClass markerSymbolClass(CLSID_MarkerSymbol, CreateInstanceOf<MarkerSymbol>);
 const PlatformClass lineSymbolClass(CLSID_LineSymbol, CreateInstanceOf<LineSymbol>);
 const PlatformClass fillSymbolClass(CLSID_FillSymbol, CreateInstanceOf<FillSymbol>);
-const PlatformClass markerElementClass(CLSID_MarkerElement, CreateInstanceOf<GraphicElement<IMarkerSymbol, MarkerSymbol>>);
+const PlatformClass markerElementClass(CLSID_MarkerElement,
+                                       CreateInstanceOf<GraphicElement<IMarkerSymbol, MarkerSymbol>>);
 const PlatformClass lineElementClass(CLSID_LineElement, CreateInstanceOf<GraphicElement<ILineSymbol, LineSymbol>>);
-const PlatformClass polygonElementClass(CLSID_PolygonElement, CreateInstanceOf<GraphicElement<IFillSymbol, FillSymbol>>);
+const PlatformClass polygonElementClass(CLSID_PolygonElement,
+                                        CreateInstanceOf<GraphicElement<IFillSymbol, FillSymbol>>);
 
 } // namespace
 } // namespace zuvo::platform

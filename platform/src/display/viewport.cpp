@@ -74,8 +74,8 @@ Bounds Viewport::ToMap(const RECT& pixels) const noexcept
 
 Viewport Viewport::Panned(POINT from, POINT to) const noexcept
 {
-    return {frame, {center.x - (to.x - from.x) * unitsPerPixel, center.y + (to.y - from.y) * unitsPerPixel},
-            unitsPerPixel};
+    return {
+        frame, {center.x - (to.x - from.x) * unitsPerPixel, center.y + (to.y - from.y) * unitsPerPixel}, unitsPerPixel};
 }
 
 Viewport Viewport::Zoomed(POINT anchor, double newUnitsPerPixel) const noexcept

@@ -43,9 +43,10 @@ class FlatPresentation final : public Presentation
 public:
     FlatPresentation(HWND window, ComPtr<View> view) : m_view(std::move(view))
     {
-        m_screen = std::make_shared<Screen>(window, &m_view->Transform(), [view = m_view](const Canvas& canvas, long phases) {
-            view->Draw(view->Display(), canvas, phases, nullptr);
-        });
+        m_screen =
+            std::make_shared<Screen>(window, &m_view->Transform(), [view = m_view](const Canvas& canvas, long phases) {
+                view->Draw(view->Display(), canvas, phases, nullptr);
+            });
         m_view->ShowOn(m_screen);
     }
 
