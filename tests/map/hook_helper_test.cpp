@@ -1,5 +1,6 @@
 #include "map/listeners.h"
 #include "platform/host_settings.h"
+#include "platform/identify.h"
 #include "support/environment.h"
 #include "support/test_host.h"
 
@@ -120,6 +121,17 @@ TEST(HookActions, PansAndZooms)
     host.SetExtent({0, 0, 25, 25});
     EXPECT_EQ(after(PointAt(100, 100), HookAction::ZoomTo), (Bounds{87.5, 87.5, 112.5, 112.5}));
     EXPECT_NEAR(after(MakePoint({9, 0}, MakeSystem(Epsg::Wgs84)), HookAction::PanTo).Center().x, 500000, 1e-3);
+}
+
+TEST(HookActions, ActsOnIdentifyResults)
+{
+    const auto layer = MakeLayer({L"Lots", {{Box(0, 0, 100, 100)}}});
+    TestHost host({layer});
+    const auto results = Require(As<ILayerIdentify>(layer), &ILayerIdentify::Identify, Box(1, 1, 2, 2));
+
+    EXPECT_EQ(host.Actions().DoAction(results, HookAction::PanTo), S_OK);
+    EXPECT_EQ(host.Extent(), (Bounds{-150, -150, 250, 250}));
+    EXPECT_EQ(host.Actions().DoAction(results, HookAction::Select), S_OK);
 }
 
 TEST(HookActions, SelectsAndUnselectsVisibly)

@@ -2,6 +2,7 @@
 
 #include "map/layer_tree.h"
 #include "platform/host_settings.h"
+#include "platform/identify.h"
 
 #include <algorithm>
 
@@ -115,6 +116,8 @@ std::vector<ActionItem> ActionItemsOf(IArray* objects, IArray* layers, IStringAr
 
 ComPtr<IFeature> FeatureIn(IUnknown* object)
 {
+    if (const auto result = As<IRowResult>(object))
+        return As<IFeature>(Get(result, &IRowResult::get_Row));
     return As<IFeature>(object);
 }
 
@@ -122,7 +125,9 @@ ComPtr<IGeometry> ShapeOf(IUnknown* object)
 {
     if (auto geometry = As<IGeometry>(object))
         return geometry;
-    return Get(FeatureIn(object), &IFeature::get_Shape);
+    if (const auto feature = FeatureIn(object))
+        return Get(feature, &IFeature::get_Shape);
+    return ShapeOfResult(object);
 }
 
 bool CanDoStockAction(HookAction code, const ActionRequest& request)
