@@ -60,11 +60,12 @@ TEST(Drawing, LayersLandAtTheirPlaceInAMapOfAnotherSystem)
     const auto photo = MakeRasterLayer(L"Photo", {470000, 4952950, 530000, 5012950}, 0);
     const COLORREF cells[] = {Red, Green, Blue, 0};
     Check(Get(photo, &IRasterLayer::get_Raster)->SetCells({2, 2}, cells));
-    const auto marks = MakeLayer({L"Marks", {{PointAt(500000, 4982950)}, {PointAt(700000, 6000000)}}, {}, RGB(9, 9, 9)});
+    const auto marks =
+        MakeLayer({L"Marks", {{PointAt(500000, 4982950)}, {PointAt(700000, 6000000)}}, {}, RGB(9, 9, 9)});
     const auto map = MakeMap({marks, photo}, Epsg::Wgs84);
 
-    const std::pair<POINT, COLORREF> expected[] = {
-        {{47, 30}, Red}, {{53, 30}, Green}, {{20, 53}, Blue}, {{5, 50}, White}, {{50, 90}, White}, {{50, 50}, RGB(9, 9, 9)}};
+    const std::pair<POINT, COLORREF> expected[] = {{{47, 30}, Red},  {{53, 30}, Green}, {{20, 53}, Blue},
+                                                   {{5, 50}, White}, {{50, 90}, White}, {{50, 50}, RGB(9, 9, 9)}};
     for (const auto& [pixel, color] : expected)
         EXPECT_EQ(ColorAt(map, {8.5, 44.5, 9.5, 45.5}, pixel), color) << pixel.x << ", " << pixel.y;
 }

@@ -35,7 +35,8 @@ protected:
     ComPtr<IMap> Map() const { return Get(hook, &IHookHelper::get_FocusMap); }
 
     const TemporaryFolder folder;
-    const UniqueWindow parent{CreateWindowW(L"Static", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr)};
+    const UniqueWindow parent{
+        CreateWindowW(L"Static", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr)};
     const ComPtr<IHostControl> control = Create<IHostControl>(CLSID_HostControl);
     const ComPtr<IHookHelper> hook = As<IHookHelper>(control);
 };
@@ -67,7 +68,8 @@ TEST_F(OpenFile, GeoJsonKeepsEveryValueAndSortsItsKindsOfShape)
         {"type": "Feature", "properties": {"n": 2.5}, "geometry": null},
         {"type": "Feature", "properties": {"name": "Ring"}, "geometry": {"type": "MultiPolygon", "coordinates":
          [[[[0, 0], [9, 0], [9, 9], [0, 9], [0, 0]], [[3, 3], [3, 6], [6, 6], [6, 3], [3, 3]]]]}}
-        ], "type": "FeatureCollection"})")), L"");
+        ], "type": "FeatureCollection"})")),
+              L"");
 
     const auto layers = SublayersOf(LayersOf(Map()).at(0));
     ASSERT_EQ(layers.size(), 2);
@@ -100,7 +102,8 @@ TEST_F(OpenFile, ABadFileIsNamedWithTheReasonAndChangesNothing)
         {R"({"type": "FeatureCollection", "features": [7]})", L"an object was expected"},
         {R"({"type": "Blob"})", L"\"Blob\" is none of"},
         {R"({"maps": [{"name": "M", "system": 1234}]})", L"M: system: the coordinate system 1234"},
-        {R"({"maps": [{"name": "M", "system": 4326}], "permissions": {"find": false, "fly": true}})", L"permissions: fly"},
+        {R"({"maps": [{"name": "M", "system": 4326}], "permissions": {"find": false, "fly": true}})",
+         L"permissions: fly"},
         {withLayer(R"("features": "gone.geojson")"), L"L: features: gone.geojson: "},
         {withLayer(R"("raster": "bad.json")"), L"no sound PNG"},
         {withLayer(point + R"("symbol": {"color": "red"})"), L"symbol: color: #RRGGBB"},
@@ -123,7 +126,8 @@ TEST_F(OpenFile, ABadFileIsNamedWithTheReasonAndChangesNothing)
 TEST_F(OpenFile, ADocumentSetsUpItsHostAndTheNextTakesItBack)
 {
     ASSERT_EQ(Open(folder.Write("strict.json", R"({"maps": [{"name": "M", "system": 3857}], "hyperlinkBase": "C:\\docs",
-        "settings": {"IdentifyTimeout": 1234}, "permissions": {"measure": false}})")), L"");
+        "settings": {"IdentifyTimeout": 1234}, "permissions": {"measure": false}})")),
+              L"");
     EXPECT_EQ(ToLong(Get(hook, &IHookHelper::get_Setting, L"IdentifyTimeout")), 1234);
     EXPECT_EQ(Get(hook, &IHookHelper::get_HyperlinkBase), L"C:\\docs");
     EXPECT_FALSE(Get(hook, &IHookHelper::HasPermission, Permission::Measure));

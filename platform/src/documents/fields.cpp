@@ -9,9 +9,14 @@ namespace zuvo::platform
 namespace
 {
 
-constexpr Choice<FieldType> Types[] = {{L"shortInteger", FieldType::ShortInteger}, {L"integer", FieldType::Integer},
-    {L"float", FieldType::Float}, {L"double", FieldType::Double}, {L"text", FieldType::Text}, {L"date", FieldType::Date},
-    {L"guid", FieldType::Guid}, {L"xml", FieldType::Xml}};
+constexpr Choice<FieldType> Types[] = {{L"shortInteger", FieldType::ShortInteger},
+                                       {L"integer", FieldType::Integer},
+                                       {L"float", FieldType::Float},
+                                       {L"double", FieldType::Double},
+                                       {L"text", FieldType::Text},
+                                       {L"date", FieldType::Date},
+                                       {L"guid", FieldType::Guid},
+                                       {L"xml", FieldType::Xml}};
 
 long KnownField(ITable* table, const std::wstring& name)
 {

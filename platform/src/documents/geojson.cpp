@@ -91,8 +91,8 @@ ComPtr<ISpatialReference> ReadCrs(const Json& root)
         return MakeSystem(Epsg::Wgs84);
     return Within(L"crs", [&] {
         const std::wstring name = ReadKey(MemberOf(crs, "properties"), "name", AsText);
-        return SystemWithCode(name.ends_with(L"CRS84") ? Epsg::Wgs84
-                                                       : std::wcstol(name.c_str() + (name.rfind(L':') + 1), nullptr, 10));
+        return SystemWithCode(
+            name.ends_with(L"CRS84") ? Epsg::Wgs84 : std::wcstol(name.c_str() + (name.rfind(L':') + 1), nullptr, 10));
     });
 }
 
@@ -100,7 +100,8 @@ ComPtr<ISpatialReference> ReadCrs(const Json& root)
 
 ComPtr<ISpatialReference> SystemWithCode(long epsg)
 {
-    auto system = Get(Create<ISpatialReferenceFactory>(CLSID_SpatialReferenceFactory), &ISpatialReferenceFactory::CreateSystem, epsg);
+    auto system = Get(Create<ISpatialReferenceFactory>(CLSID_SpatialReferenceFactory),
+                      &ISpatialReferenceFactory::CreateSystem, epsg);
     if (!system)
         Refuse(Format(L"the coordinate system %ld is not supported", epsg));
     return system;
@@ -111,7 +112,8 @@ Json GeoJsonReader::Parse(const std::filesystem::path& path)
     return ParseFile(path, [this](const Json& feature) { AddFeature(feature); });
 }
 
-std::vector<ComPtr<IFeatureTable>> GeoJsonReader::Finish(const Json& root, const std::wstring& name, const FieldTypes& declared)
+std::vector<ComPtr<IFeatureTable>> GeoJsonReader::Finish(const Json& root, const std::wstring& name,
+                                                         const FieldTypes& declared)
 {
     if (const auto type = TypeOf(root); type == "FeatureCollection")
     {
@@ -134,7 +136,8 @@ std::vector<ComPtr<IFeatureTable>> GeoJsonReader::Finish(const Json& root, const
     {
         const auto table = Create<ITableAdmin>(CLSID_FeatureTable);
         Check(table->put_Name(name.c_str()));
-        Check(table->DefineShapes(kind == GeometryType::Point && m_hasMultipoints ? GeometryType::Multipoint : kind, system));
+        Check(table->DefineShapes(kind == GeometryType::Point && m_hasMultipoints ? GeometryType::Multipoint : kind,
+                                  system));
         records.Fill(table, declared, system);
         tables.push_back(As<IFeatureTable>(table));
     }

@@ -16,7 +16,9 @@ constexpr Choice<Permission> Permissions[] = {{L"identify", Permission::Identify
 HostOptions::HostOptions(const Json& document)
 {
     IfKey(document, "settings", [&](const Json& settings) {
-        ForEachMember(settings, [&](const std::wstring& name, const Json& value) { m_settings.emplace_back(name, AsVariant(value)); });
+        ForEachMember(settings, [&](const std::wstring& name, const Json& value) {
+            m_settings.emplace_back(name, AsVariant(value));
+        });
     });
 
     for (const auto& permission : Permissions)

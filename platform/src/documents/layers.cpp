@@ -37,12 +37,14 @@ const wchar_t* KindOfShapes(IFeatureTable* table)
 }
 
 // The source is a file's name, or GeoJSON itself.
-ComPtr<IFeatureTable> ReadFeatures(const Json& source, const std::wstring& name, const FieldTypes& types, const Folder& folder)
+ComPtr<IFeatureTable> ReadFeatures(const Json& source, const std::wstring& name, const FieldTypes& types,
+                                   const Folder& folder)
 {
     GeoJsonReader reader;
-    const auto tables = source.is_string()
-        ? Within(AsText(source), [&] { return reader.Finish(reader.Parse(folder / AsText(source)), name, types); })
-        : reader.Finish(source, name, types);
+    const auto tables =
+        source.is_string()
+            ? Within(AsText(source), [&] { return reader.Finish(reader.Parse(folder / AsText(source)), name, types); })
+            : reader.Finish(source, name, types);
     if (tables.size() > 1)
         Refuse(L"a layer takes points, lines or polygons, not a mix");
     return tables.front();
@@ -51,7 +53,8 @@ ComPtr<IFeatureTable> ReadFeatures(const Json& source, const std::wstring& name,
 ComPtr<ILayer> ReadFeatureLayer(const Json& entry, const std::wstring& name, const Folder& folder)
 {
     const FieldTypes types = ReadFieldTypes(entry);
-    const auto table = ReadKey(entry, "features", [&](const Json& source) { return ReadFeatures(source, name, types, folder); });
+    const auto table =
+        ReadKey(entry, "features", [&](const Json& source) { return ReadFeatures(source, name, types, folder); });
     const auto layer = As<IFeatureLayerInfo>(LayerOfTable(table, name));
     ReadFieldKeys(entry, table, layer);
     IfKey(entry, "selectable", [&](const Json& selectable) { Check(layer->put_Selectable(AsFlag(selectable))); });

@@ -54,7 +54,8 @@ ComPtr<IMap> ReadMap(const Json& entry, const Folder& folder)
         auto map = Create<IMap>(CLSID_Map);
         Check(map->put_Name(name.c_str()));
         Check(map->putref_SpatialReference(ReadKey(entry, "system", ReadSystem)));
-        IfKey(entry, "distanceUnits", [&](const Json& units) { Check(map->put_DistanceUnits(Choose(AsText(units), DistanceUnits))); });
+        IfKey(entry, "distanceUnits",
+              [&](const Json& units) { Check(map->put_DistanceUnits(Choose(AsText(units), DistanceUnits))); });
         IfKey(entry, "layers", [&](const Json& layers) {
             for (const auto& layer : ReadLayers(layers, folder))
                 Check(map->AddLayer(layer));

@@ -88,7 +88,8 @@ void Records::Fill(ITableAdmin* table, const FieldTypes& declared, ISpatialRefer
             const auto& [column, value] = m_cells[next];
             const HRESULT stored = row->put_Value(fields[column], value);
             if (stored == DISP_E_TYPEMISMATCH)
-                Refuse(Format(L"\"%s\" does not fit the field %s", ToText(value).value_or(L""), m_columns[column].name));
+                Refuse(
+                    Format(L"\"%s\" does not fit the field %s", ToText(value).value_or(L""), m_columns[column].name));
             Check(stored);
         }
     }
