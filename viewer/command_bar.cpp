@@ -7,7 +7,6 @@ namespace
 
 constexpr int FirstCommandId = 1000;
 constexpr int ImageSize = 16;
-constexpr int ButtonSize = 28;
 constexpr int EmbeddedMargin = 4;
 
 } // namespace
@@ -22,8 +21,6 @@ void CommandBar::Create(HWND parent, IHostControl* control)
     m_images.Reset(ImageList_Create(ImageSize, ImageSize, ILC_COLOR32 | ILC_MASK, 0, 1));
     Send(m_toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
     Send(m_toolbar, TB_SETIMAGELIST, 0, m_images.Get());
-    Send(m_toolbar, TB_SETPADDING, 0, MAKELPARAM(ButtonSize - ImageSize, ButtonSize - ImageSize));
-    Send(m_toolbar, TB_SETBUTTONSIZE, 0, MAKELPARAM(ButtonSize, ButtonSize));
 }
 
 void CommandBar::Add(ICommand* command)

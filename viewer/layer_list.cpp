@@ -12,14 +12,19 @@ namespace
 constexpr int RowHeight = 20;
 constexpr UINT CheckedImage = 2;
 
-void SetChecked(HWND tree, HTREEITEM node, bool checked) noexcept
+void SetState(HWND tree, HTREEITEM node, UINT mask, UINT state) noexcept
 {
     TVITEMW item{};
     item.mask = TVIF_STATE;
     item.hItem = node;
-    item.stateMask = TVIS_STATEIMAGEMASK;
-    item.state = INDEXTOSTATEIMAGEMASK(checked ? CheckedImage : CheckedImage - 1);
+    item.stateMask = mask;
+    item.state = state;
     Send(tree, TVM_SETITEMW, 0, &item);
+}
+
+void SetChecked(HWND tree, HTREEITEM node, bool checked) noexcept
+{
+    SetState(tree, node, TVIS_STATEIMAGEMASK, INDEXTOSTATEIMAGEMASK(checked ? CheckedImage : CheckedImage - 1));
 }
 
 bool IsChecked(HWND tree, HTREEITEM node) noexcept
@@ -101,7 +106,7 @@ void LayerList::Fill(std::vector<Row> rows)
         insert.hInsertAfter = TVI_LAST;
         insert.item.mask = TVIF_TEXT | TVIF_STATE;
         insert.item.pszText = name.data();
-        insert.item.state = insert.item.stateMask = TVIS_EXPANDED;
+        insert.item.state = insert.item.stateMask = TVIS_EXPANDED | (row.layer == m_chosen ? TVIS_BOLD : 0);
         row.item = TreeView_InsertItem(m_tree, &insert);
         if (&row == &m_rows.front() || row.layer == m_chosen)
             Send(m_tree, TVM_SELECTITEM, TVGN_CARET, row.item);
@@ -113,6 +118,10 @@ void LayerList::Choose(ILayer* layer)
     if (m_chosen == layer)
         return;
     m_chosen = layer;
+    // The selection alone hardly shows once the map has the keyboard.
+    for (const Row& row : m_rows)
+        SetState(m_tree, row.item, TVIS_BOLD, row.layer == layer ? TVIS_BOLD : 0);
+
     const auto state = zuvo::Create<ILayerDisplayState>(CLSID_LayerDisplayState);
     state->putref_SwipeLayer(layer);
     state->putref_FlickerLayer(layer);
