@@ -3,18 +3,33 @@
 #include "identify/identify_array.h"
 #include "platform/categories.h"
 #include "zuvoControls/classes.h"
+#include "display_tools/credits.h"
+#include "display_tools/flicker_rate.h"
+#include "display_tools/globe_flicker.h"
+#include "display_tools/globe_swipe.h"
+#include "display_tools/map_flicker.h"
+#include "display_tools/map_swipe.h"
+#include "display_tools/transparency_command.h"
 
 namespace zuvo
 {
 namespace
 {
 
-[[maybe_unused]] constexpr GUID Commands[] = {CATID_ControlsCommands};
-[[maybe_unused]] constexpr GUID MapCommands[] = {CATID_ControlsCommands, CATID_MapCommands};
-[[maybe_unused]] constexpr GUID GlobeCommands[] = {CATID_ControlsCommands, CATID_GlobeCommands};
+constexpr GUID Commands[] = {CATID_ControlsCommands};
+constexpr GUID MapCommands[] = {CATID_ControlsCommands, CATID_MapCommands};
+constexpr GUID GlobeCommands[] = {CATID_ControlsCommands, CATID_GlobeCommands};
+constexpr GUID MapAndGlobeCommands[] = {CATID_ControlsCommands, CATID_GlobeCommands, CATID_MapCommands};
 
 constexpr ClassEntry Classes[] = {
+    {CLSID_ServiceLayerCreditsDialog, L"ServiceLayerCreditsDialog", CreateInstanceOf<ServiceLayerCreditsDialog>},
+    {CLSID_ControlsMapFlickerCommand, L"ControlsMapFlickerCommand", CreateInstanceOf<CControlsMapFlickerCommand>, MapCommands},
+    {CLSID_ControlsGlobeFlickerCommand, L"ControlsGlobeFlickerCommand", CreateInstanceOf<CControlsGlobeFlickerCommand>, GlobeCommands},
+    {CLSID_ControlsFlickerRateToolControl, L"ControlsFlickerRateToolControl", CreateInstanceOf<CControlsFlickerRateToolControl>, MapAndGlobeCommands},
     {CLSID_IdentifyArray, L"IdentifyArray", CreateInstanceOf<CIdentifyArray>},
+    {CLSID_ControlsMapSwipeTool, L"ControlsMapSwipeTool", CreateInstanceOf<CQVSwipe>, MapCommands},
+    {CLSID_ControlsGlobeSwipeTool, L"ControlsGlobeSwipeTool", CreateInstanceOf<CControlsGlobeSwipeTool>, GlobeCommands},
+    {CLSID_ControlsLayerTransparencyCommand, L"ControlsLayerTransparencyCommand", CreateInstanceOf<CControlsLayerTransparencyCommand>, Commands},
 };
 
 } // namespace

@@ -15,6 +15,7 @@ namespace zuvo
 template <class Sink> class SinkList
 {
 public:
+    bool IsEmpty() const noexcept { return m_sinks.empty(); }
     void Add(Sink* sink) { m_sinks.push_back(sink); }
     void Remove(Sink* sink) noexcept
     {

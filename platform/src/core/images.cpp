@@ -4,7 +4,6 @@
 #include "platform/services.h"
 
 #include <shlwapi.h>
-#include <wincodec.h>
 
 #include <algorithm>
 
@@ -14,10 +13,16 @@ extern "C" HRESULT WINAPI WICCreateImagingFactory_Proxy(UINT version, IWICImagin
 namespace zuvo::platform
 {
 
-Image DecodeImage(std::span<const BYTE> file)
+ComPtr<IWICImagingFactory> CodecFactory()
 {
     ComPtr<IWICImagingFactory> factory;
     Check(WICCreateImagingFactory_Proxy(WINCODEC_SDK_VERSION, factory.Put()));
+    return factory;
+}
+
+Image DecodeImage(std::span<const BYTE> file)
+{
+    const auto factory = CodecFactory();
     const auto stream = ComPtr<IStream>::Attach(SHCreateMemStream(file.data(), file.size()));
     ThrowUnless(stream, E_OUTOFMEMORY);
     const auto decoder =

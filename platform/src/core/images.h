@@ -1,7 +1,9 @@
 // Decoding of PNG, BMP and JPEG pictures.
 #pragma once
 
-#include "framework/compiler.h"
+#include "framework/com_ptr.h"
+
+#include <wincodec.h>
 
 #include <cstdint>
 #include <span>
@@ -16,7 +18,8 @@ struct Image
     std::vector<std::uint32_t> pixels; // 0xAARRGGBB, premultiplied, row by row from the top
 };
 
-// Throws on failure.
+// Both throw on failure.
+ComPtr<IWICImagingFactory> CodecFactory();
 Image DecodeImage(std::span<const BYTE> file);
 
 } // namespace zuvo::platform

@@ -2,13 +2,15 @@
 
 #include "core/event_source.h"
 #include "display/viewport.h"
+#include "platform/export.h"
+#include "core/class_table.h"
 
 namespace zuvo::platform
 {
 
 inline constexpr double ScreenResolution = 96;
 
-class DisplayTransform final : public ComObject<IDisplayTransform, EventSource<ITransformEvents>>
+class DisplayTransform final : public ComObject<IDisplayTransform, ITransformOutput, EventSource<ITransformEvents>>
 {
 public:
     struct State
@@ -38,7 +40,11 @@ public:
     STDMETHODIMP TransformPoints(long count, POINT* device, Vertex* map, TransformOption option) noexcept override;
     STDMETHODIMP TransformRect(RECT* device, IEnvelope* map, TransformOption option) noexcept override;
 
+    STDMETHODIMP get_MatchesScreen(VARIANT_BOOL* matches) noexcept override { return AnswerWith(matches, m_matchesScreen); }
+    STDMETHODIMP put_MatchesScreen(VARIANT_BOOL matches) noexcept override { return Store(m_matchesScreen, matches); }
+
 private:
+    bool m_matchesScreen = false;
     State m_state;
     Viewport m_viewport;
 };

@@ -1,20 +1,31 @@
 #pragma once
 
 #include "display/display_transform.h"
+#include "platform/layers.h"
 
 #include <memory>
 
 namespace zuvo::platform
 {
-class Screen;
-}
 
-// Between the platform's own objects only: what lies behind a display. Either may be null.
+class Screen;
+
+// The pixels in which one layer is left out.
+struct LayerClip
+{
+    ComPtr<ILayer> layer;
+    UniqueRegion region;
+};
+
+} // namespace zuvo::platform
+
+// Between the platform's own objects only: what lies behind a display. Each may be null.
 ZUVO_INTERFACE(IDisplayBacking, "68C139D4-9B12-4F34-B601-3C9F122950E7");
 struct IDisplayBacking : IUnknown
 {
     virtual const zuvo::Surface* BackingSurface() const noexcept = 0;
     virtual std::shared_ptr<zuvo::platform::Screen> BackingScreen() const noexcept = 0;
+    virtual std::shared_ptr<const zuvo::platform::LayerClip> BackingClip() const noexcept = 0;
 };
 
 namespace zuvo::platform
@@ -37,9 +48,11 @@ public:
 
     DisplayTransform& Transform() const noexcept { return *m_transform; }
     void SetScreen(const std::shared_ptr<Screen>& screen) noexcept { m_screen = screen; }
+    void SetClip(std::shared_ptr<const LayerClip> clip) noexcept { m_clip = std::move(clip); }
 
     const Surface* BackingSurface() const noexcept override { return m_canvas ? m_canvas->surface : nullptr; }
     std::shared_ptr<Screen> BackingScreen() const noexcept override { return m_screen.lock(); }
+    std::shared_ptr<const LayerClip> BackingClip() const noexcept override { return m_clip; }
 
     STDMETHODIMP get_Transform(IDisplayTransform** transform) noexcept override;
     STDMETHODIMP get_hDC(HDC* dc) noexcept override;
@@ -54,6 +67,7 @@ private:
 
     const ComPtr<DisplayTransform> m_transform;
     std::weak_ptr<Screen> m_screen;
+    std::shared_ptr<const LayerClip> m_clip;
     const Canvas* m_canvas = nullptr;
 };
 

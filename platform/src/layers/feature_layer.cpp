@@ -9,6 +9,7 @@
 #include "layers/layer_selection.h"
 #include "layers/layer_table.h"
 #include "layers/simple_symbol.h"
+#include "layers/layer_effects.h"
 
 namespace zuvo::platform
 {
@@ -18,6 +19,8 @@ namespace
 // clang-format off
 using FeatureLayerAspects = ComObject<
     LayerBase<IFeatureLayerInfo>,
+    LayerEffects,
+    ServiceLayer,
     FeatureIdentify,
     FieldSettings,
     LayerSelection,

@@ -1,5 +1,7 @@
 #include "layers/layer_base.h"
 #include "layers/layer_identify.h"
+#include "display/layer_drawing.h"
+#include "layers/layer_effects.h"
 
 #include <algorithm>
 
@@ -17,6 +19,8 @@ bool Holds(ILayer* group, ILayer* layer)
 // clang-format off
 using GroupLayerAspects = ComObject<
     LayerBase<ILayer>,
+    LayerEffects,
+    ServiceLayer,
     GroupIdentify,
     IGroupLayerContents,
     ILayerContainer,
@@ -72,7 +76,7 @@ public:
                     continue;
                 if (!KeepGoing(tracker))
                     break;
-                if (const HRESULT drawn = layer->Draw(phase, display, tracker); FAILED(drawn))
+                if (const HRESULT drawn = DrawLayer(layer, phase, display, tracker); FAILED(drawn))
                     result = drawn;
             }
             return result;

@@ -2,6 +2,7 @@
 #include "layers/layer_base.h"
 #include "layers/layer_identify.h"
 #include "layers/raster_drawing.h"
+#include "layers/layer_effects.h"
 
 namespace zuvo::platform
 {
@@ -11,6 +12,8 @@ namespace
 // clang-format off
 using RasterLayerAspects = ComObject<
     LayerBase<IRasterLayer>,
+    LayerEffects,
+    ServiceLayer,
     RasterIdentify>;
 // clang-format on
 

@@ -3,6 +3,8 @@
 #include "map/layer_tree.h"
 #include "map/view.h"
 #include "platform/symbols.h"
+#include "map/dynamic_map.h"
+#include "display/layer_drawing.h"
 
 #include <limits>
 #include <ranges>
@@ -40,7 +42,7 @@ ComPtr<ILayer> TakeOut(Layers& layers, ILayer* layer)
     return taken;
 }
 
-class Map final : public ComObject<View, IMap, ILayerOwner, ILayerVisibilityQuery, IMapScaleInfo>
+class Map final : public ComObject<View, IMap, DynamicMap, ILayerOwner, ILayerVisibilityQuery, IMapScaleInfo>
 {
 public:
     STDMETHODIMP get_Name(BSTR* name) noexcept override { return AnswerWith(name, m_name); }
@@ -255,7 +257,7 @@ private:
             {
                 if ((Get(layer, &ILayer::get_Kind) & phase) && IsShown(layer, display.Transform().Scale()) &&
                     KeepGoing(tracker))
-                    layer->Draw(phase, &display, tracker);
+                    DrawLayer(layer, phase, &display, tracker);
             }
         }
 

@@ -150,7 +150,8 @@ STDMETHODIMP View::DrawInto(HDC dc, long resolution, const RECT* frame, IEnvelop
         ThrowUnless(dc && frame, E_POINTER);
         ThrowUnless(resolution > 0 && !IsRectEmpty(frame), E_INVALIDARG);
         const Bounds extent = bounds ? RequiredBounds(bounds) : Transform().Port().Visible();
-        DrawFitted(Canvas(dc), DrawPhaseAll, extent, *frame, resolution, tracker);
+        const bool withSelection = Get(&Transform(), &ITransformOutput::get_MatchesScreen);
+        DrawFitted(Canvas(dc), withSelection ? DrawPhaseAll : DrawPhaseAll & ~DrawPhaseSelection, extent, *frame, resolution, tracker);
     });
 }
 
