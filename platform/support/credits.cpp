@@ -7,7 +7,8 @@ BaseArray<ILayer*> FindMatchingLayers(IMap* map, REFIID iid)
 {
     auto layers = LayersIn(Require(map, &IBasicMap::get_Layers, MakeUid(iid), VARIANT_TRUE));
     if (const auto visibility = As<ILayerVisibilityQuery>(map))
-        std::erase_if(layers, [&](ILayer* layer) { return !Get(visibility, &ILayerVisibilityQuery::IsLayerVisible, layer); });
+        std::erase_if(layers,
+                      [&](ILayer* layer) { return !Get(visibility, &ILayerVisibilityQuery::IsLayerVisible, layer); });
     return layers;
 }
 

@@ -8,8 +8,10 @@
 namespace zuvo
 {
 
-FlickerCommand::FlickerCommand(unsigned categoryId, const wchar_t* name, UINT_PTR timerId, const wchar_t* windowProperty)
-    : ComObject(ResourceInstance(), IDP_FLICKER, IDS_FLICKER_TOOLTIP, IDS_FLICKER, IDS_FLICKER_MESSAGE, categoryId, name),
+FlickerCommand::FlickerCommand(unsigned categoryId, const wchar_t* name, UINT_PTR timerId,
+                               const wchar_t* windowProperty)
+    : ComObject(ResourceInstance(), IDP_FLICKER, IDS_FLICKER_TOOLTIP, IDS_FLICKER, IDS_FLICKER_MESSAGE, categoryId,
+                name),
       m_timerId(timerId), m_windowProperty(windowProperty)
 {
 }

@@ -30,9 +30,9 @@ constexpr int LastSpinPosition = 100;
 
 HWND CreatePart(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, const RECT& bounds, HWND parent, int id)
 {
-    HWND window = CreateWindowExW(extendedStyle, windowClass, L"", style, bounds.left, bounds.top, Width(bounds),
-                                  Height(bounds), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                  ModuleInstance(), nullptr);
+    HWND window =
+        CreateWindowExW(extendedStyle, windowClass, L"", style, bounds.left, bounds.top, Width(bounds), Height(bounds),
+                        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ModuleInstance(), nullptr);
     if (!window)
         ThrowLastError();
     return window;

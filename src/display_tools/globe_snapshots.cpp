@@ -44,7 +44,13 @@ void GlobeSnapshots::Update(IGlobeDisplay* display, ILayer* layer, HideScope sco
     const Vertex target = Require(Require(camera, &ICamera::get_Target), &IPoint::get_Position);
     const RECT viewport = ViewportOf(viewer);
     const SIZE size{viewport.right, viewport.bottom};
-    const Key key{observer.x, observer.y, observer.z, target.x, target.y, target.z, static_cast<double>(size.cx),
+    const Key key{observer.x,
+                  observer.y,
+                  observer.z,
+                  target.x,
+                  target.y,
+                  target.z,
+                  static_cast<double>(size.cx),
                   static_cast<double>(size.cy)};
     if (m_withoutLayer && key == m_key && IsFor(layer))
         return;

@@ -60,7 +60,8 @@ void CControlsGlobeSwipeTool::DrawSwipe(POINT cursor)
 {
     const auto viewer = FirstViewer(Display());
     if (const auto area = Revealed(ViewportOf(viewer), cursor))
-        m_composer.Show(Require(viewer, &ISceneViewer::get_hWnd), m_snapshots.WithLayer(), m_snapshots.WithoutLayer(), *area);
+        m_composer.Show(Require(viewer, &ISceneViewer::get_hWnd), m_snapshots.WithLayer(), m_snapshots.WithoutLayer(),
+                        *area);
 }
 
 HRESULT CControlsGlobeSwipeTool::RestoreView()

@@ -15,7 +15,9 @@ void ExportView(IActiveView* view, IDisplayTransform* transform, const RECT& fra
     tracker->ResetLimits();
 
     const auto output = As<ITransformOutput>(transform);
-    const auto matchScreen = [&](bool matches) { return output ? output->put_MatchesScreen(ToVariantBool(matches)) : S_OK; };
+    const auto matchScreen = [&](bool matches) {
+        return output ? output->put_MatchesScreen(ToVariantBool(matches)) : S_OK;
+    };
     const ScopeExit restore([&, before = Get(output, &ITransformOutput::get_MatchesScreen)] { matchScreen(before); });
     matchScreen(true);
 

@@ -7,9 +7,7 @@
 namespace zuvo
 {
 
-CQVSwipe::CQVSwipe() : ComObject(IDS_SWIPE, IDS_SWIPE_MESSAGE, IDS_CATEGORY_MAP, L"KivraMapInquiry_Swipe")
-{
-}
+CQVSwipe::CQVSwipe() : ComObject(IDS_SWIPE, IDS_SWIPE_MESSAGE, IDS_CATEGORY_MAP, L"KivraMapInquiry_Swipe") {}
 
 void CQVSwipe::FinalRelease() noexcept
 {

@@ -32,9 +32,7 @@ HRESULT ApplyTransparency(ILayer* layer, long percent) noexcept
     return S_OK;
 }
 
-CTransparencyControl::CTransparencyControl() noexcept : Dialog(ResourceInstance(), IDD_TRANSPARENCY)
-{
-}
+CTransparencyControl::CTransparencyControl() noexcept : Dialog(ResourceInstance(), IDD_TRANSPARENCY) {}
 
 void CTransparencyControl::SetContext(ILayer* layer, IUnknown* target, ISkin* skin) noexcept
 {

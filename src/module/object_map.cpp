@@ -1,8 +1,5 @@
 #include "module/object_map.h"
 
-#include "identify/identify_array.h"
-#include "platform/categories.h"
-#include "zuvoControls/classes.h"
 #include "display_tools/credits.h"
 #include "display_tools/flicker_rate.h"
 #include "display_tools/globe_flicker.h"
@@ -10,6 +7,9 @@
 #include "display_tools/map_flicker.h"
 #include "display_tools/map_swipe.h"
 #include "display_tools/transparency_command.h"
+#include "identify/identify_array.h"
+#include "platform/categories.h"
+#include "zuvoControls/classes.h"
 
 namespace zuvo
 {
@@ -23,13 +23,17 @@ constexpr GUID MapAndGlobeCommands[] = {CATID_ControlsCommands, CATID_GlobeComma
 
 constexpr ClassEntry Classes[] = {
     {CLSID_ServiceLayerCreditsDialog, L"ServiceLayerCreditsDialog", CreateInstanceOf<ServiceLayerCreditsDialog>},
-    {CLSID_ControlsMapFlickerCommand, L"ControlsMapFlickerCommand", CreateInstanceOf<CControlsMapFlickerCommand>, MapCommands},
-    {CLSID_ControlsGlobeFlickerCommand, L"ControlsGlobeFlickerCommand", CreateInstanceOf<CControlsGlobeFlickerCommand>, GlobeCommands},
-    {CLSID_ControlsFlickerRateToolControl, L"ControlsFlickerRateToolControl", CreateInstanceOf<CControlsFlickerRateToolControl>, MapAndGlobeCommands},
+    {CLSID_ControlsMapFlickerCommand, L"ControlsMapFlickerCommand", CreateInstanceOf<CControlsMapFlickerCommand>,
+     MapCommands},
+    {CLSID_ControlsGlobeFlickerCommand, L"ControlsGlobeFlickerCommand", CreateInstanceOf<CControlsGlobeFlickerCommand>,
+     GlobeCommands},
+    {CLSID_ControlsFlickerRateToolControl, L"ControlsFlickerRateToolControl",
+     CreateInstanceOf<CControlsFlickerRateToolControl>, MapAndGlobeCommands},
     {CLSID_IdentifyArray, L"IdentifyArray", CreateInstanceOf<CIdentifyArray>},
     {CLSID_ControlsMapSwipeTool, L"ControlsMapSwipeTool", CreateInstanceOf<CQVSwipe>, MapCommands},
     {CLSID_ControlsGlobeSwipeTool, L"ControlsGlobeSwipeTool", CreateInstanceOf<CControlsGlobeSwipeTool>, GlobeCommands},
-    {CLSID_ControlsLayerTransparencyCommand, L"ControlsLayerTransparencyCommand", CreateInstanceOf<CControlsLayerTransparencyCommand>, Commands},
+    {CLSID_ControlsLayerTransparencyCommand, L"ControlsLayerTransparencyCommand",
+     CreateInstanceOf<CControlsLayerTransparencyCommand>, Commands},
 };
 
 } // namespace

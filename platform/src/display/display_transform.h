@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/class_table.h"
 #include "core/event_source.h"
 #include "display/viewport.h"
 #include "platform/export.h"
-#include "core/class_table.h"
 
 namespace zuvo::platform
 {
@@ -40,7 +40,10 @@ public:
     STDMETHODIMP TransformPoints(long count, POINT* device, Vertex* map, TransformOption option) noexcept override;
     STDMETHODIMP TransformRect(RECT* device, IEnvelope* map, TransformOption option) noexcept override;
 
-    STDMETHODIMP get_MatchesScreen(VARIANT_BOOL* matches) noexcept override { return AnswerWith(matches, m_matchesScreen); }
+    STDMETHODIMP get_MatchesScreen(VARIANT_BOOL* matches) noexcept override
+    {
+        return AnswerWith(matches, m_matchesScreen);
+    }
     STDMETHODIMP put_MatchesScreen(VARIANT_BOOL matches) noexcept override { return Store(m_matchesScreen, matches); }
 
 private:

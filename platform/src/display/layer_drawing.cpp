@@ -12,7 +12,8 @@ HRESULT DrawLayer(ILayer* layer, DrawPhase phase, IDisplay* display, ITrackCance
     const auto backing = As<IDisplayBacking>(display);
     const auto clip = backing ? backing->BackingClip() : nullptr;
     const bool clipped = clip && SameObject(clip->layer, layer);
-    const long transparency = phase == DrawPhaseLayers ? Get(As<ILayerEffects>(layer), &ILayerEffects::get_Transparency) : 0;
+    const long transparency =
+        phase == DrawPhaseLayers ? Get(As<ILayerEffects>(layer), &ILayerEffects::get_Transparency) : 0;
     if (!clipped && transparency == 0)
         return layer->Draw(phase, display, tracker);
 

@@ -5,11 +5,11 @@
 #include "data/search.h"
 #include "layers/feature_drawing.h"
 #include "layers/layer_base.h"
+#include "layers/layer_effects.h"
 #include "layers/layer_identify.h"
 #include "layers/layer_selection.h"
 #include "layers/layer_table.h"
 #include "layers/simple_symbol.h"
-#include "layers/layer_effects.h"
 
 namespace zuvo::platform
 {

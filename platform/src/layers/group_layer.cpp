@@ -1,7 +1,7 @@
-#include "layers/layer_base.h"
-#include "layers/layer_identify.h"
 #include "display/layer_drawing.h"
+#include "layers/layer_base.h"
 #include "layers/layer_effects.h"
+#include "layers/layer_identify.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "layers/identify_results.h"
 #include "layers/layer_base.h"
+#include "layers/layer_effects.h"
 #include "layers/layer_identify.h"
 #include "layers/raster_drawing.h"
-#include "layers/layer_effects.h"
 
 namespace zuvo::platform
 {

@@ -1,10 +1,10 @@
 #include "core/arrays.h"
 #include "core/class_table.h"
+#include "display/layer_drawing.h"
+#include "map/dynamic_map.h"
 #include "map/layer_tree.h"
 #include "map/view.h"
 #include "platform/symbols.h"
-#include "map/dynamic_map.h"
-#include "display/layer_drawing.h"
 
 #include <limits>
 #include <ranges>

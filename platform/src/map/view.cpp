@@ -151,7 +151,8 @@ STDMETHODIMP View::DrawInto(HDC dc, long resolution, const RECT* frame, IEnvelop
         ThrowUnless(resolution > 0 && !IsRectEmpty(frame), E_INVALIDARG);
         const Bounds extent = bounds ? RequiredBounds(bounds) : Transform().Port().Visible();
         const bool withSelection = Get(&Transform(), &ITransformOutput::get_MatchesScreen);
-        DrawFitted(Canvas(dc), withSelection ? DrawPhaseAll : DrawPhaseAll & ~DrawPhaseSelection, extent, *frame, resolution, tracker);
+        DrawFitted(Canvas(dc), withSelection ? DrawPhaseAll : DrawPhaseAll & ~DrawPhaseSelection, extent, *frame,
+                   resolution, tracker);
     });
 }
 
