@@ -7,6 +7,7 @@
 #include "layers/layer_base.h"
 #include "layers/layer_effects.h"
 #include "layers/layer_identify.h"
+#include "layers/layer_links.h"
 #include "layers/layer_selection.h"
 #include "layers/layer_table.h"
 #include "layers/simple_symbol.h"
@@ -23,6 +24,7 @@ using FeatureLayerAspects = ComObject<
     ServiceLayer,
     FeatureIdentify,
     FieldSettings,
+    LayerLinks,
     LayerSelection,
     LayerTable,
     RowDisplayText>;
@@ -94,6 +96,8 @@ public:
     }
 
 private:
+    void OnLinksChanged() override { TellOwner(this); }
+
     ComPtr<ISymbol> Symbol()
     {
         if (m_symbol)
