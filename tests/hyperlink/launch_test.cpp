@@ -56,7 +56,8 @@ TEST(LaunchHyperlink, OpensFilesBesideTheDocumentAndAddresses)
     Texts opened;
     for (const auto& [link, target] : {std::pair<std::wstring, std::wstring>{L"$ZuvoDocs\\site plan.txt", plan},
                                        {L"http://town.example/a?b=1", L"http://town.example/a?b=1"},
-                                       {query, query}, {L"mailto:clerk@town.example", L"mailto:clerk@town.example"}})
+                                       {query, query},
+                                       {L"mailto:clerk@town.example", L"mailto:clerk@town.example"}})
     {
         EXPECT_EQ(LaunchHyperlink(host.Helper(), HitOf(link)), S_OK);
         opened.push_back(target);
