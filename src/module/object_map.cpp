@@ -8,6 +8,7 @@
 #include "display_tools/map_swipe.h"
 #include "display_tools/transparency_command.h"
 #include "identify/identify_array.h"
+#include "measure/measure_tool.h"
 #include "platform/categories.h"
 #include "zuvoControls/classes.h"
 
@@ -30,6 +31,7 @@ constexpr ClassEntry Classes[] = {
     {CLSID_ControlsFlickerRateToolControl, L"ControlsFlickerRateToolControl",
      CreateInstanceOf<CControlsFlickerRateToolControl>, MapAndGlobeCommands},
     {CLSID_IdentifyArray, L"IdentifyArray", CreateInstanceOf<CIdentifyArray>},
+    {CLSID_ControlsMapMeasureTool, L"ControlsMapMeasureTool", CreateInstanceOf<CQVMeasure>, MapCommands},
     {CLSID_ControlsMapSwipeTool, L"ControlsMapSwipeTool", CreateInstanceOf<CQVSwipe>, MapCommands},
     {CLSID_ControlsGlobeSwipeTool, L"ControlsGlobeSwipeTool", CreateInstanceOf<CControlsGlobeSwipeTool>, GlobeCommands},
     {CLSID_ControlsLayerTransparencyCommand, L"ControlsLayerTransparencyCommand",

@@ -5,6 +5,7 @@
 #include "host/stock_actions.h"
 #include "platform/host.h"
 #include "platform/view_events.h"
+#include "snapping/host_snapping.h"
 
 #include <chrono>
 #include <set>
@@ -29,7 +30,7 @@ public:
 
 // host_control.cpp holds its life, its document and its commands; host_services.cpp what it does for a command.
 class HostControl final : public ComObject<IHostControl, IHookHelper, IStockActions, IAppHookHelperAdmin, EmptyDispatch,
-                                           ActiveViewEventsSink, ConnectionPoint<IHookHelperEvents>>,
+                                           HostSnapping, ActiveViewEventsSink, ConnectionPoint<IHookHelperEvents>>,
                           HostWindow::Owner
 {
 public:
