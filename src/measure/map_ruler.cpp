@@ -33,7 +33,8 @@ ComPtr<ILinearUnit> MetreUnit()
 MapRuler::MapRuler(Setup setup) : m_setup(std::move(setup)), m_units(m_setup.mapUnits)
 {
     const auto projected = As<IProjectedSystem>(System());
-    m_geographic = projected ? Get(projected, &IProjectedSystem::get_GeographicSystem) : As<IGeographicSystem>(System());
+    m_geographic =
+        projected ? Get(projected, &IProjectedSystem::get_GeographicSystem) : As<IGeographicSystem>(System());
     if (!m_geographic)
         m_setup.type = MeasureType::Planar;
     UpdateGeodesicFlag();

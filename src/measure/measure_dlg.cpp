@@ -15,9 +15,7 @@ constexpr WPARAM SystemCommandMask = 0xFFF0;
 
 } // namespace
 
-CMeasureDlg::CMeasureDlg() : Dialog(ResourceInstance(), IDD_MEASURE)
-{
-}
+CMeasureDlg::CMeasureDlg() : Dialog(ResourceInstance(), IDD_MEASURE) {}
 
 void CMeasureDlg::SetColorSource(ISkin* skin) noexcept
 {

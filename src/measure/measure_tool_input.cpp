@@ -166,7 +166,8 @@ MapRuler::Setup CQVMeasure::RulerSetup() const
 {
     return {.system = Get(m_map, &IMap::get_SpatialReference),
             .mapUnits = Get(m_map, &IMap::get_MapUnits),
-            .displayUnits = Get(Get(m_hookHelper.AppDisplay(), &IDisplay::get_Transform), &IDisplayTransform::get_Units),
+            .displayUnits =
+                Get(Get(m_hookHelper.AppDisplay(), &IDisplay::get_Transform), &IDisplayTransform::get_Units),
             .type = m_measureDlg->GetMeasureType(),
             .angularUnit = m_measureDlg->IsAngularUnit()};
 }

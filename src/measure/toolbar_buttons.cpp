@@ -65,9 +65,7 @@ int AddImage(HIMAGELIST images, UINT id) noexcept
 
 } // namespace
 
-MeasureButtons::MeasureButtons() : m_normalImages(NewImageList()), m_hotImages(NewImageList())
-{
-}
+MeasureButtons::MeasureButtons() : m_normalImages(NewImageList()), m_hotImages(NewImageList()) {}
 
 void MeasureButtons::AddTo(HWND toolbar, bool is3D) const
 {

@@ -163,7 +163,8 @@ TEST(MeasureTool, MeasuresInThePlaneOnAMapWithoutASystem)
     host.SetExtent({0, 0, 400, 400});
     Choose(Type, {L"Loxodrome"});
     host.ClickThrough({{10, 10}, {40, 50}});
-    EXPECT_EQ(ResultText(), L"Line measurement (Planar)|Segment: 50.000000 Unknown Units|Length: 50.000000 Unknown Units");
+    EXPECT_EQ(ResultText(),
+              L"Line measurement (Planar)|Segment: 50.000000 Unknown Units|Length: 50.000000 Unknown Units");
 }
 
 TEST(MeasureTool, AParcelDrawnWithSnappingHasTheAreaOfTheFeature)
@@ -274,11 +275,10 @@ TEST(MeasureFeature, PrefersPointsThenTheNearestLineThenPolygons)
     const Vertex wells[] = {{300, 300}, {310, 310}};
     const auto hidden = MakeLayer({L"Hidden", {{PointAt(200, 50)}}});
     hidden->put_Visible(VARIANT_FALSE);
-    MeasureHost host(
-        {hidden, MakeLayer({L"Parcels", {{Box(0, 0, 250, 100)}}}),
-         MakeLayer({L"Roads", {{LineThrough({{0, 53}, {210, 53}})}, {LineThrough({{0, 49}, {220, 49}})}}}),
-         MakeLayer({L"Masts", {{mast}}}), MakeLayer({L"Wells", {{MakeShape(CLSID_Multipoint, wells)}}}),
-         MakeRasterLayer(L"Aerial", {0, 0, 400, 400}, RGB(90, 90, 90))});
+    MeasureHost host({hidden, MakeLayer({L"Parcels", {{Box(0, 0, 250, 100)}}}),
+                      MakeLayer({L"Roads", {{LineThrough({{0, 53}, {210, 53}})}, {LineThrough({{0, 49}, {220, 49}})}}}),
+                      MakeLayer({L"Masts", {{mast}}}), MakeLayer({L"Wells", {{MakeShape(CLSID_Multipoint, wells)}}}),
+                      MakeRasterLayer(L"Aerial", {0, 0, 400, 400}, RGB(90, 90, 90))});
     Push(Feature);
     Push(ShowTotal);
 

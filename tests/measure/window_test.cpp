@@ -121,8 +121,8 @@ TEST(MeasureWindow, OffersWhatSuitsTheMap)
     Push(Area);
     window.SetHook(host.Helper());
     EXPECT_EQ(StateOf(Area), TBSTATE_ENABLED | TBSTATE_PRESSED);
-    EXPECT_EQ(Choose(Type),
-              (Lines{L"Planar (checked)", L"Geodesic (disabled)", L"Loxodrome (disabled)", L"Great Elliptic (disabled)"}));
+    EXPECT_EQ(Choose(Type), (Lines{L"Planar (checked)", L"Geodesic (disabled)", L"Loxodrome (disabled)",
+                                   L"Great Elliptic (disabled)"}));
 
     host.Map()->putref_SpatialReference(MakeSystem(Epsg::Wgs84));
     window.SetHook(host.Helper());
