@@ -35,6 +35,13 @@ bool IsChecked(HWND tree, HTREEITEM node) noexcept
 
 } // namespace
 
+ComPtr<IBasicMap> MapInFocus(IHookHelper* hook)
+{
+    if (auto map = Get(hook, &IHookHelper::get_FocusMap))
+        return map;
+    return As<IBasicMap>(Get(hook, &IHookHelper::get_ActiveView));
+}
+
 void LayerList::Create(HWND parent)
 {
     m_tree = CreateWindowExW(WS_EX_STATICEDGE, WC_TREEVIEWW, nullptr,
@@ -49,7 +56,7 @@ void LayerList::Create(HWND parent)
 
 void LayerList::Update(IHookHelper* hook)
 {
-    const auto map = Get(hook, &IHookHelper::get_FocusMap);
+    const auto map = MapInFocus(hook);
     std::vector<Row> rows;
     AppendRows(rows, LayersOf(map), -1);
     if (!std::ranges::equal(rows, m_rows, [](const Row& a, const Row& b) { return a.layer == b.layer; }))

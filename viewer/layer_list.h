@@ -6,6 +6,9 @@
 namespace zuvo::viewer
 {
 
+// The focus map, or the globe.
+ComPtr<IBasicMap> MapInFocus(IHookHelper* hook);
+
 // The layers of the focus map. A check box switches a layer, and the selected layer is the one that the swipe,
 // flicker and transparency commands work on.
 class LayerList : NonCopyable

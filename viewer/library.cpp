@@ -39,11 +39,14 @@ std::vector<CLSID> ClassesOf(REFGUID category)
     return classes;
 }
 
-// For a command whose registration does not name the map. The items of context menus have no category.
-bool SuitsMapToolbar(ICommand* command)
+// For a command whose registration names neither the map nor the globe. The items of context menus have no category,
+// and Transparency serves both although it calls itself a map command.
+bool SuitsToolbar(ICommand* command, bool onGlobe)
 {
     const std::wstring category = Get(command, &ICommand::get_Category);
-    return !Is<ICommandSubType>(command) && !category.empty() && !StartsWithNoCase(category, L"Globe");
+    return !Is<ICommandSubType>(command) && !category.empty() &&
+           (StartsWithNoCase(category, L"Globe") == onGlobe ||
+            Get(command, &ICommand::get_Name).ends_with(L"_Transparency"));
 }
 
 auto PlaceOnToolbar(const ComPtr<ICommand>& command)
@@ -65,14 +68,14 @@ HRESULT UnregisterLibrary() noexcept
     return CallLibrary("zuvoDllUnregisterServer");
 }
 
-std::vector<ComPtr<ICommand>> CreateToolbarCommands()
+std::vector<ComPtr<ICommand>> CreateToolbarCommands(bool onGlobe)
 {
-    const std::vector<CLSID> mapClasses = ClassesOf(CATID_MapCommands);
+    const std::vector<CLSID> ownClasses = ClassesOf(onGlobe ? CATID_GlobeCommands : CATID_MapCommands);
     std::vector<ComPtr<ICommand>> commands;
     for (const CLSID& clsid : ClassesOf(CATID_ControlsCommands))
     {
         const auto command = TryCreate<ICommand>(clsid);
-        if (command && (std::ranges::find(mapClasses, clsid) != mapClasses.end() || SuitsMapToolbar(command)))
+        if (command && (std::ranges::find(ownClasses, clsid) != ownClasses.end() || SuitsToolbar(command, onGlobe)))
             commands.push_back(command);
     }
     std::ranges::sort(commands, {}, PlaceOnToolbar);

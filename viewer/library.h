@@ -11,6 +11,6 @@ HRESULT RegisterLibrary() noexcept;
 HRESULT UnregisterLibrary() noexcept;
 
 // New objects of the registered commands that belong on a map's toolbar, in the toolbar's order.
-std::vector<ComPtr<ICommand>> CreateToolbarCommands();
+std::vector<ComPtr<ICommand>> CreateToolbarCommands(bool onGlobe);
 
 } // namespace zuvo::viewer

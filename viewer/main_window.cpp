@@ -2,7 +2,7 @@
 
 #include "framework/text.h"
 #include "library.h"
-#include "navigation_commands.h"
+#include "own_commands.h"
 #include "resources/viewer_ids.h"
 
 namespace zuvo::viewer
@@ -33,6 +33,7 @@ void MainWindow::Open(const Options& options, int showCommand)
     m_commands.Create(Handle(), m_control);
     m_layers.Create(Handle());
     m_status = Make<StatusLine>(Handle());
+    Check(m_control->put_ShowsGlobe(ToVariantBool(options.globe)));
     Check(m_control->Open(options.host, Handle(), &FirstBounds));
     Check(m_control->put_Site(m_status));
     m_hook = As<IHookHelper>(m_control);
@@ -41,9 +42,9 @@ void MainWindow::Open(const Options& options, int showCommand)
     ShowWindow(Handle(), showCommand);
 
     OpenFiles(options.files);
-    const auto map = Get(m_hook, &IHookHelper::get_FocusMap);
+    const auto map = MapInFocus(m_hook);
     if (map && options.extent)
-        As<IActiveView>(map)->put_Extent(MakeEnvelope(*options.extent, Get(map, &IMap::get_SpatialReference)));
+        As<IActiveView>(map)->put_Extent(MakeEnvelope(*options.extent, Get(map, &IBasicMap::get_SpatialReference)));
 
     m_status->ShowText(LoadText(ModuleInstance(), IDS_NAVIGATE_MESSAGE));
     Update();
@@ -56,7 +57,8 @@ void MainWindow::AddCommands()
     m_commands.Add(MakeFullExtentCommand());
     m_commands.AddSeparator();
 
-    auto commands = CreateToolbarCommands();
+    const bool onGlobe = Is<IGlobeHookHelper>(m_hook);
+    auto commands = CreateToolbarCommands(onGlobe);
     if (commands.empty())
     {
         const HRESULT result = RegisterLibrary();
@@ -65,10 +67,12 @@ void MainWindow::AddCommands()
             const std::wstring text = L"The library could not be registered. " + SystemErrorText(result);
             NqMessageBox(Handle(), text.c_str(), ProgramName, MB_ICONWARNING);
         }
-        commands = CreateToolbarCommands();
+        commands = CreateToolbarCommands(onGlobe);
     }
     for (ICommand* command : commands)
         m_commands.Add(command);
+    if (!onGlobe)
+        m_commands.Add(MakeCreditsCommand());
 }
 
 void MainWindow::OpenFiles(const std::vector<std::wstring>& paths)
@@ -162,7 +166,7 @@ void MainWindow::Update()
     const ScopedFlag updating(m_updating);
     m_layers.Update(m_hook);
     m_commands.Update();
-    m_status->ShowScale(Get(m_hook, &IHookHelper::get_FocusMap));
+    m_status->ShowScale(MapInFocus(m_hook));
 }
 
 void MainWindow::Close() noexcept

@@ -9,10 +9,9 @@ namespace
 {
 
 constexpr std::pair<std::wstring_view, zuvoHook> Hosts[] = {
-    {L"map", zuvoHook::MapControl},
-    {L"layout", zuvoHook::PageLayoutControl},
-    {L"document", zuvoHook::DocumentViewer},
-    {L"application", zuvoHook::Application},
+    {L"map", zuvoHook::MapControl},          {L"layout", zuvoHook::PageLayoutControl},
+    {L"document", zuvoHook::DocumentViewer}, {L"application", zuvoHook::Application},
+    {L"globe", zuvoHook::GlobeControl},
 };
 
 zuvoHook HostNamed(std::wstring_view name) noexcept
@@ -52,6 +51,8 @@ Options ParseOptions(std::span<wchar_t* const> arguments)
             options.task = Options::Task::Register;
         else if (argument == L"--unregister")
             options.task = Options::Task::Unregister;
+        else if (argument == L"--globe")
+            options.globe = true;
         else if (argument == L"--host")
         {
             options.host = HostNamed(takeValue());
@@ -69,6 +70,8 @@ Options ParseOptions(std::span<wchar_t* const> arguments)
         else
             options.files.push_back(argument);
     }
+    if (options.globe && options.host != zuvoHook::DocumentViewer && options.host != zuvoHook::Application)
+        options.error = L"--globe goes with --host document or --host application.";
     return options;
 }
 

@@ -36,9 +36,9 @@ void StatusLine::Arrange() const noexcept
     Send(m_bar, SB_SETPARTS, std::size(edges), &edges[0]);
 }
 
-void StatusLine::ShowScale(IMap* map)
+void StatusLine::ShowScale(IBasicMap* map)
 {
-    m_units = Get(map, &IMap::get_MapUnits);
+    m_units = Get(Get(map, &IBasicMap::get_SpatialReference), &ISpatialReference::get_Units);
     const double scale = Get(As<IMapScaleInfo>(map), &IMapScaleInfo::get_CurrentScale);
     Show(Part::Scale, scale >= 1 ? L"1:" + WithThousands(scale) : std::wstring());
 }

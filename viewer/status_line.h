@@ -17,7 +17,7 @@ public:
     // Follows the parent's size.
     void Arrange() const noexcept;
     void ShowText(const std::wstring& text) noexcept { Show(Part::Text, text); }
-    void ShowScale(IMap* map);
+    void ShowScale(IBasicMap* map);
 
     // An offered action is only shown: the tool goes on with it.
     STDMETHODIMP OnAction(HostAction action, VARIANT arguments, VARIANT_BOOL* handled) noexcept override;

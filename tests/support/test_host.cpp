@@ -127,6 +127,7 @@ TestHost::TestHost(const std::vector<ComPtr<ILayer>>& layers, const HostOptions&
       m_site(Make<RecordingSite>(m_record)), m_control(Create<IHostControl>(CLSID_HostControl))
 {
     const RECT bounds{0, 0, options.size.cx, options.size.cy};
+    Check(m_control->put_ShowsGlobe(ToVariantBool(options.showsGlobe)));
     Check(m_control->Open(options.kind, m_frame, &bounds));
     Check(m_helper.putref_Hook(Hook()));
     Check(m_actions.putref_Hook(m_helper));
@@ -162,6 +163,19 @@ void TestHost::Close() noexcept
 ComPtr<IMap> TestHost::Map(long index) const
 {
     return ElementsOf<IMap>(Require(As<IHookHelper>(m_control), &IHookHelper::get_Maps)).at(index);
+}
+
+ComPtr<IGlobeCamera> TestHost::Camera() const
+{
+    return As<IGlobeCamera>(Get(Get(m_helper, &CHookHelper::get_Viewer), &ISceneViewer::get_Camera));
+}
+
+POINT TestHost::AtPlace(double longitude, double latitude, double height) const
+{
+    POINT pixel{};
+    const WKSPointZ place = Require(Camera(), &IGlobeCamera::ToGeocentric, Vertex{longitude, latitude, height});
+    ThrowUnless(Camera()->ToWindow(place, &pixel) == S_OK);
+    return pixel;
 }
 
 Bounds TestHost::Extent() const

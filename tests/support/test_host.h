@@ -6,6 +6,7 @@
 #pragma once
 
 #include "framework/events.h"
+#include "platform/globe_picking.h"
 #include "platform/hook_helper.h"
 #include "platform/host.h"
 #include "support/sample_data.h"
@@ -23,7 +24,14 @@ struct HostOptions
 
     // A page layout always has a second map, with the same extent; the other kinds have one when it has layers.
     std::vector<ComPtr<ILayer>> secondMapLayers = {};
+    bool showsGlobe = false;
 };
+
+// A globe that looks at longitude 0, latitude 0 from afar, with sky in the corners. Its layers may be in any system.
+inline HostOptions OnGlobe(zuvoHook kind = zuvoHook::GlobeControl)
+{
+    return {.kind = kind, .extent = {-90, -90, 90, 90}, .system = Epsg::Wgs84, .showsGlobe = true};
+}
 
 struct OfferedAction
 {
@@ -67,6 +75,13 @@ public:
     ComPtr<IMap> Map(long index = 0) const;
     ComPtr<IMap> FocusMap() const noexcept { return m_helper.FocusMap(); }
     ComPtr<IActiveView> ActiveView() const noexcept { return m_helper.ActiveView(); }
+
+    // Null unless the host shows a globe.
+    ComPtr<IGlobeDisplay> GlobeDisplay() const noexcept { return Get(m_helper, &CHookHelper::get_GlobeDisplay); }
+    ComPtr<IGlobeCamera> Camera() const;
+
+    // The pixel that shows a place on the globe; throws for one that is hidden.
+    POINT AtPlace(double longitude, double latitude, double height = 0) const;
 
     // Of the focus map.
     Bounds Extent() const;

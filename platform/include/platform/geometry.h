@@ -43,6 +43,9 @@ inline constexpr CLSID CLSID_Polyline = zuvo::ParseGuid("F7A651E4-8E34-4AA2-BA44
 inline constexpr CLSID CLSID_Polygon = zuvo::ParseGuid("4A60CA10-19C6-4919-AC53-1B656E37BAEC");
 inline constexpr CLSID CLSID_Envelope = zuvo::ParseGuid("7D2390C8-7FE9-4EC2-9203-2800B5144573");
 
+// Faces in space: an `IVertexGeometry` whose parts are flat rings, with heights above the ground in metres.
+inline constexpr CLSID CLSID_Multipatch = zuvo::ParseGuid("ACCCBEAB-BF3B-44C8-B03F-89CD296314EF");
+
 ZUVO_INTERFACE(IGeometry, "F102488C-D64B-43DA-A358-ACEEA7889D67");
 ZUVO_DERIVED_INTERFACE(IEnvelope, IGeometry, "1D25718B-9F16-4F38-A1CA-19215119B3EC");
 

@@ -26,9 +26,6 @@ struct CameraPose
     WKSPointZ up;
 };
 
-// Faces in space: an `IVertexGeometry` whose parts are flat rings, with heights above the ground in metres.
-inline constexpr CLSID CLSID_Multipatch = zuvo::ParseGuid("ACCCBEAB-BF3B-44C8-B03F-89CD296314EF");
-
 ZUVO_DERIVED_INTERFACE(IGlobeCamera, ICamera, "00593842-4076-43E4-A914-98647951603D");
 struct IGlobeCamera : ICamera
 {

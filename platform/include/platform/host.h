@@ -24,6 +24,10 @@ struct IHostSite : IUnknown
 ZUVO_INTERFACE(IHostControl, "4E328186-C74C-490D-AC27-CC155EE90EF8");
 struct IHostControl : IUnknown
 {
+    // Before `Open`: a document viewer or an application then shows its maps on a globe, as a globe control always
+    // does. Such a hook has no focus map; its active view is the globe.
+    ZUVO_METHOD put_ShowsGlobe(VARIANT_BOOL showsGlobe) noexcept = 0;
+
     // Makes the child window, with an empty document.
     ZUVO_METHOD Open(zuvoHook kind, HWND parent, const RECT* bounds) noexcept = 0;
 

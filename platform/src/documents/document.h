@@ -22,6 +22,9 @@ ComPtr<ILayer> LayerOfTables(const std::vector<ComPtr<IFeatureTable>>& tables, c
 ComPtr<IEnvelope> ReadExtent(const Json& owner);
 ComPtr<ISpatialReference> ReadSystem(const Json& code);
 
+// A copy of a table of polygons in which each is a solid, as high in metres as the field says.
+ComPtr<IFeatureTable> Extruded(IFeatureTable* table, const std::wstring& heightField);
+
 void ReadSymbol(const Json& symbol, IFeatureLayerInfo* layer);
 
 // The keys that feature layers and tables share. The presenter is the layer, or the table itself.

@@ -1,5 +1,7 @@
 #include "documents/document.h"
 #include "documents/geojson.h"
+#include "platform/credits.h"
+#include "platform/effects.h"
 
 #include <algorithm>
 
@@ -53,8 +55,9 @@ ComPtr<IFeatureTable> ReadFeatures(const Json& source, const std::wstring& name,
 ComPtr<ILayer> ReadFeatureLayer(const Json& entry, const std::wstring& name, const Folder& folder)
 {
     const FieldTypes types = ReadFieldTypes(entry);
-    const auto table =
+    auto table =
         ReadKey(entry, "features", [&](const Json& source) { return ReadFeatures(source, name, types, folder); });
+    IfKey(entry, "extrude", [&](const Json& field) { table = Extruded(table, AsText(field)); });
     const auto layer = As<IFeatureLayerInfo>(LayerOfTable(table, name));
     ReadFieldKeys(entry, table, layer);
     IfKey(entry, "selectable", [&](const Json& selectable) { Check(layer->put_Selectable(AsFlag(selectable))); });
@@ -94,6 +97,11 @@ void ReadCommonKeys(const Json& entry, ILayer* layer)
     IfKey(entry, "visible", [&](const Json& visible) { Check(layer->put_Visible(AsFlag(visible))); });
     IfKey(entry, "minimumScale", [&](const Json& scale) { Check(layer->put_MinimumScale(scale.get<double>())); });
     IfKey(entry, "maximumScale", [&](const Json& scale) { Check(layer->put_MaximumScale(scale.get<double>())); });
+    IfKey(entry, "transparency",
+          [&](const Json& percent) { Check(As<ILayerEffects>(layer)->put_Transparency(AsLong(percent))); });
+    IfKey(entry, "service", [&](const Json& service) {
+        Check(As<IServiceLayer>(layer)->SetService(ReadExtent(service), ReadKey(service, "credit", AsText).c_str()));
+    });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "documents/document.h"
 #include "documents/geojson.h"
+#include "platform/effects.h"
 
 namespace zuvo::platform
 {
@@ -56,6 +57,8 @@ ComPtr<IMap> ReadMap(const Json& entry, const Folder& folder)
         Check(map->putref_SpatialReference(ReadKey(entry, "system", ReadSystem)));
         IfKey(entry, "distanceUnits",
               [&](const Json& units) { Check(map->put_DistanceUnits(Choose(AsText(units), DistanceUnits))); });
+        IfKey(entry, "dynamic",
+              [&](const Json& dynamic) { Check(As<IDynamicMap>(map)->put_IsDynamic(AsFlag(dynamic))); });
         IfKey(entry, "layers", [&](const Json& layers) {
             for (const auto& layer : ReadLayers(layers, folder))
                 Check(map->AddLayer(layer));

@@ -1,5 +1,6 @@
 #include "documents/document.h"
 #include "documents/geojson.h"
+#include "platform/hook_helper.h"
 
 namespace zuvo::platform
 {
@@ -8,7 +9,9 @@ namespace
 
 void AddToFocusMap(IHostControl* control, ILayer* layer)
 {
-    const auto map = Require(As<IHookHelper>(control), &IHookHelper::get_FocusMap);
+    CHookActions host;
+    Check(host.putref_Hook(As<IDispatch>(control)));
+    const auto map = Require(host, &CHookActions::get_BasicMap);
     const bool first = Require(map, &IBasicMap::get_LayerCount) == 0;
     const auto extent = Require(layer, &ILayer::get_Extent);
     if (first && !Get(map, &IBasicMap::get_SpatialReference))

@@ -50,7 +50,11 @@ public:
     }
 
 private:
-    bool IsArea() const noexcept { return m_type == GeometryType::Polygon || m_type == GeometryType::Envelope; }
+    bool IsArea() const noexcept
+    {
+        return m_type == GeometryType::Polygon || m_type == GeometryType::Envelope ||
+               m_type == GeometryType::Multipatch;
+    }
 
     bool Encloses(const Vertex& point) const
     {

@@ -205,6 +205,19 @@ public:
     }
 };
 
+class MultipatchShape final : public VertexGeometry<MultipatchShape, IVertexGeometry>
+{
+public:
+    static double LengthOf(const Path&) noexcept { return 0; }
+    static std::vector<Path> Projected(const Reprojection& reprojection, const Path& face)
+    {
+        return {reprojection.OfPositions(face)};
+    }
+
+    GeometryType Type() const noexcept override { return GeometryType::Multipatch; }
+};
+
+const PlatformClass multipatchClass(CLSID_Multipatch, CreateInstanceOf<MultipatchShape>);
 const PlatformClass multipointClass(CLSID_Multipoint, CreateInstanceOf<MultipointShape>);
 const PlatformClass polylineClass(CLSID_Polyline, CreateInstanceOf<PolylineShape>);
 const PlatformClass polygonClass(CLSID_Polygon, CreateInstanceOf<PolygonShape>);

@@ -22,7 +22,8 @@ constexpr double FullTilt = 40 * Degree;
 double TiltAt(double distance) noexcept
 {
     return FullTilt *
-           std::clamp(std::log(TiltStartDistance / distance) / std::log(TiltStartDistance / FullTiltDistance), 0.0, 1.0);
+           std::clamp(std::log(TiltStartDistance / distance) / std::log(TiltStartDistance / FullTiltDistance), 0.0,
+                      1.0);
 }
 
 double Wrapped(double longitude) noexcept
@@ -79,7 +80,8 @@ Ray Camera::RayThrough(DevicePoint pixel) const noexcept
 std::optional<WKSPointZ> Camera::GroundOn(const Ray& ray) const noexcept
 {
     const double toClosest = -Dot(ray.origin, ray.direction);
-    const double halfChordSquared = toClosest * toClosest - Dot(ray.origin, ray.origin) + GroundRadius() * GroundRadius();
+    const double halfChordSquared =
+        toClosest * toClosest - Dot(ray.origin, ray.origin) + GroundRadius() * GroundRadius();
     if (toClosest <= 0 || halfChordSquared < 0)
         return std::nullopt;
     return ray.origin + ray.direction * (toClosest - std::sqrt(halfChordSquared));
@@ -121,7 +123,8 @@ Bounds Camera::VisibleGround() const noexcept
     {
         for (int column = 0; column <= Steps; ++column)
         {
-            const Ray ray = RayThrough({1.0 * m_place.viewport.cx * column / Steps, 1.0 * m_place.viewport.cy * row / Steps});
+            const Ray ray =
+                RayThrough({1.0 * m_place.viewport.cx * column / Steps, 1.0 * m_place.viewport.cy * row / Steps});
             const WKSPointZ outward = Normalized(ray.direction - zenith * Dot(ray.direction, zenith));
             const Vertex seen = ToGeographic(GroundOn(ray).value_or(
                 zenith * horizonCosine + outward * std::sqrt(1 - horizonCosine * horizonCosine)));
@@ -135,7 +138,8 @@ Bounds Camera::VisibleGround() const noexcept
     for (const double pole : {-90.0, 90.0})
     {
         const auto pixel = ToWindow(ToGeocentric({0, pole, m_place.groundHeight}));
-        if (pixel && pixel->x >= 0 && pixel->x <= m_place.viewport.cx && pixel->y >= 0 && pixel->y <= m_place.viewport.cy)
+        if (pixel && pixel->x >= 0 && pixel->x <= m_place.viewport.cx && pixel->y >= 0 &&
+            pixel->y <= m_place.viewport.cy)
             bounds = Union(bounds, {m_place.longitude - 180, pole, m_place.longitude + 180, pole});
     }
     return {std::max(bounds.xMin, m_place.longitude - 180), std::max(bounds.yMin, -90.0),

@@ -23,7 +23,9 @@ constexpr double LongestStraightDegrees = 3;
 
 std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t shareOfB) noexcept
 {
-    const auto mix = [&](std::uint32_t mask) { return (((a & mask) * (One - shareOfB) + (b & mask) * shareOfB) / One) & mask; };
+    const auto mix = [&](std::uint32_t mask) {
+        return (((a & mask) * (One - shareOfB) + (b & mask) * shareOfB) / One) & mask;
+    };
     return mix(0xFF00FF) | mix(0x00FF00);
 }
 
@@ -45,7 +47,8 @@ Drape::Drape(View& map, const Camera& camera) : m_bounds(camera.VisibleGround())
     {
         const Bounds part{m_bounds.xMin + turn, m_bounds.yMin, m_bounds.xMax + turn, m_bounds.yMax};
         if (part.xMax > -180 && part.xMin < 180)
-            map.DrawFitted(Canvas(*m_picture), DrawPhaseAll & ~DrawPhaseBackground, part, frame, ScreenResolution, nullptr);
+            map.DrawFitted(Canvas(*m_picture), DrawPhaseAll & ~DrawPhaseBackground, part, frame, ScreenResolution,
+                           nullptr);
     }
 }
 
@@ -89,7 +92,8 @@ void Drape::Render(const Camera& camera, const Surface& target) const
     const std::uint32_t* texels = m_picture->Pixels().data();
     std::uint32_t* pixel = target.Pixels().data();
     const auto [width, height] = target.Size();
-    const auto longestStraight = static_cast<long>(std::min(LongestStraightDegrees / m_degreesPerTexel, LargestSide) * One);
+    const auto longestStraight =
+        static_cast<long>(std::min(LongestStraightDegrees / m_degreesPerTexel, LargestSide) * One);
     const auto isInside = [](const Sample& sample) { return sample.onGround && sample.u > -One && sample.v > -One; };
 
     for (long y = 0; y < height; ++y)
@@ -102,10 +106,13 @@ void Drape::Render(const Camera& camera, const Surface& target) const
                               (isInside(left) && isInside(right) && std::abs(right.u - left.u) < longestStraight);
             for (long i = 0; i < std::min(Span, width - x); ++i)
             {
-                const auto between = [&](long Sample::*part) { return left.*part + (right.*part - left.*part) * i / Span; };
-                *pixel++ = ColorOf(even ? Sample{left.onGround, between(&Sample::u), between(&Sample::v), between(&Sample::light)}
-                                        : SampleAt(camera, x + i, y),
-                                   texels);
+                const auto between = [&](long Sample::*part) {
+                    return left.*part + (right.*part - left.*part) * i / Span;
+                };
+                *pixel++ = ColorOf(
+                    even ? Sample{left.onGround, between(&Sample::u), between(&Sample::v), between(&Sample::light)}
+                         : SampleAt(camera, x + i, y),
+                    texels);
             }
             left = right;
         }

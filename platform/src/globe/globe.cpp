@@ -13,7 +13,10 @@ public:
 
     STDMETHODIMP get_Name(BSTR* name) noexcept override { return m_map->get_Name(name); }
     STDMETHODIMP put_Name(const wchar_t* name) noexcept override { return m_map->put_Name(name); }
-    STDMETHODIMP get_SpatialReference(ISpatialReference** system) noexcept override { return m_map->get_SpatialReference(system); }
+    STDMETHODIMP get_SpatialReference(ISpatialReference** system) noexcept override
+    {
+        return m_map->get_SpatialReference(system);
+    }
     STDMETHODIMP putref_SpatialReference(ISpatialReference* system) noexcept override
     {
         return Get(system, &ISpatialReference::get_Code) == Epsg::Wgs84 ? S_OK : E_INVALIDARG;
@@ -38,9 +41,15 @@ public:
     }
 
     STDMETHODIMP AddSink(REFIID events, IUnknown* sink) noexcept override { return m_flatView->AddSink(events, sink); }
-    STDMETHODIMP RemoveSink(REFIID events, IUnknown* sink) noexcept override { return m_flatView->RemoveSink(events, sink); }
+    STDMETHODIMP RemoveSink(REFIID events, IUnknown* sink) noexcept override
+    {
+        return m_flatView->RemoveSink(events, sink);
+    }
 
-    STDMETHODIMP get_IsActive(VARIANT_BOOL* active) noexcept override { return AnswerWith(active, m_world->Handle() != nullptr); }
+    STDMETHODIMP get_IsActive(VARIANT_BOOL* active) noexcept override
+    {
+        return AnswerWith(active, m_world->Handle() != nullptr);
+    }
 
     // Nothing here is flat.
     STDMETHODIMP get_ScreenDisplay(IScreenDisplay** display) noexcept override { return AnswerWith(display, nullptr); }
@@ -50,7 +59,8 @@ public:
 
     STDMETHODIMP get_Extent(IEnvelope** extent) noexcept override
     {
-        return Answer(extent, [&] { return MakeEnvelope(m_world->CurrentCamera().VisibleGround(), MakeSystem(Epsg::Wgs84)); });
+        return Answer(extent,
+                      [&] { return MakeEnvelope(m_world->CurrentCamera().VisibleGround(), MakeSystem(Epsg::Wgs84)); });
     }
 
     STDMETHODIMP put_Extent(IEnvelope* extent) noexcept override
@@ -62,7 +72,8 @@ public:
             ThrowUnless(bounds, E_INVALIDARG);
             Camera::Placement placement = m_world->Showing({extent});
             if (bounds->Width() > WidestFitted)
-                placement = {bounds->Center().x, bounds->Center().y, Camera::Placement().distance, 0, placement.viewport};
+                placement = {bounds->Center().x, bounds->Center().y, Camera::Placement().distance, 0,
+                             placement.viewport};
             m_world->MoveCamera(placement);
             return RefreshView(this);
         });

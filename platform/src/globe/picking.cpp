@@ -16,10 +16,16 @@ class HitObject final : public ComObject<IHitDetails>
 public:
     explicit HitObject(Hit hit) noexcept : m_hit(std::move(hit)) {}
 
-    STDMETHODIMP get_Point(IPoint** point) noexcept override { return Answer(point, [&] { return CopyOf(m_hit.point.Get()); }); }
+    STDMETHODIMP get_Point(IPoint** point) noexcept override
+    {
+        return Answer(point, [&] { return CopyOf(m_hit.point.Get()); });
+    }
     STDMETHODIMP get_Owner(IUnknown** owner) noexcept override { return AnswerWith(owner, m_hit.layer); }
     STDMETHODIMP get_Object(IUnknown** object) noexcept override { return AnswerWith(object, m_hit.object); }
-    STDMETHODIMP get_ResultCount(long* count) noexcept override { return AnswerWith(count, m_hit.isLayersResult ? 1L : 0L); }
+    STDMETHODIMP get_ResultCount(long* count) noexcept override
+    {
+        return AnswerWith(count, m_hit.isLayersResult ? 1L : 0L);
+    }
     STDMETHODIMP get_Distance(double* distance) noexcept override { return AnswerWith(distance, m_hit.distance); }
 
 private:

@@ -86,7 +86,8 @@ std::vector<Face> FacesInView(ILayer* layer, const Camera& camera)
     // A tall building shows although its foot is out of sight.
     constexpr double Surroundings = 1.5;
     std::vector<Face> faces;
-    for (IFeature* feature : FeaturesIn(As<IFeatureLayerInfo>(layer), Scaled(camera.VisibleGround(), Surroundings), nullptr))
+    for (IFeature* feature :
+         FeaturesIn(As<IFeatureLayerInfo>(layer), Scaled(camera.VisibleGround(), Surroundings), nullptr))
     {
         for (auto& corners : PartsInSpace(Get(feature, &IFeature::get_Shape), camera.Place().groundHeight))
         {
@@ -120,7 +121,8 @@ std::optional<double> DistanceTo(const Face& face, const Ray& ray) noexcept
 void DrawFaces(std::vector<Face> faces, const Camera& camera, HDC dc)
 {
     constexpr COLORREF EdgeColor = RGB(110, 92, 78);
-    std::ranges::sort(faces, std::greater(), [&](const Face& face) { return Length(MiddleOf(face) - camera.Pose().observer); });
+    std::ranges::sort(faces, std::greater(),
+                      [&](const Face& face) { return Length(MiddleOf(face) - camera.Pose().observer); });
 
     const SavedDC saved(dc);
     SelectObject(dc, GetStockObject(DC_BRUSH));

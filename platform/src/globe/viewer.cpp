@@ -1,6 +1,6 @@
+#include "core/class_table.h"
 #include "globe/globe.h"
 #include "output/picture_files.h"
-#include "core/class_table.h"
 
 namespace zuvo::platform
 {
@@ -12,7 +12,10 @@ class GlobeCamera final : public ComObject<IGlobeCamera>
 public:
     explicit GlobeCamera(World* world) noexcept : m_world(world) {}
 
-    STDMETHODIMP get_Observer(IPoint** observer) noexcept override { return AnswerPoint(observer, &CameraPose::observer); }
+    STDMETHODIMP get_Observer(IPoint** observer) noexcept override
+    {
+        return AnswerPoint(observer, &CameraPose::observer);
+    }
     STDMETHODIMP get_Target(IPoint** target) noexcept override { return AnswerPoint(target, &CameraPose::target); }
 
     STDMETHODIMP get_Viewport(RECT* viewport) noexcept override
@@ -21,7 +24,10 @@ public:
         return AnswerWith(viewport, RECT{0, 0, size.cx, size.cy});
     }
 
-    STDMETHODIMP get_Pose(CameraPose* pose) noexcept override { return AnswerWith(pose, m_world->CurrentCamera().Pose()); }
+    STDMETHODIMP get_Pose(CameraPose* pose) noexcept override
+    {
+        return AnswerWith(pose, m_world->CurrentCamera().Pose());
+    }
 
     STDMETHODIMP LookAt(double longitude, double latitude, double distance) noexcept override
     {

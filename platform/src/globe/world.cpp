@@ -11,7 +11,7 @@ namespace
 {
 
 constexpr std::chrono::milliseconds SlowDrape{60};
-constexpr UINT_PTR FlashTimerId = 0x5A01; // tools put their own timers on the window, with low numbers
+constexpr UINT_PTR FlashTimerId = 0x5A01;     // tools put their own timers on the window, with low numbers
 constexpr wchar_t FlashOverlay[] = L"~Flash"; // sorts last
 constexpr int FlashLineWidth = 5;
 constexpr long FlashMarkerRadius = 7;
@@ -43,7 +43,8 @@ World::Overlay FlashOf(const std::vector<ComPtr<IGeometry>>& shapes, double grou
             if (const auto pixel = camera.ToWindow(point))
             {
                 const auto [x, y] = Rounded(*pixel);
-                Ellipse(target, x - FlashMarkerRadius, y - FlashMarkerRadius, x + FlashMarkerRadius, y + FlashMarkerRadius);
+                Ellipse(target, x - FlashMarkerRadius, y - FlashMarkerRadius, x + FlashMarkerRadius,
+                        y + FlashMarkerRadius);
             }
         }
     };
@@ -108,12 +109,6 @@ Camera::Placement World::Showing(const std::vector<ComPtr<IGeometry>>& shapes) c
     const auto placement = CurrentCamera().Showing(positions);
     ThrowUnless(placement, E_INVALIDARG);
     return *placement;
-}
-
-void World::SetNavigating(bool navigating) noexcept
-{
-    if (std::exchange(m_navigating, navigating) && !navigating && m_drapeStale)
-        Invalidate();
 }
 
 Layers World::ShownLayers() const

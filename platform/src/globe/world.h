@@ -29,8 +29,8 @@ public:
     // Throws E_INVALIDARG when none of the shapes has a place on the globe.
     Camera::Placement Showing(const std::vector<ComPtr<IGeometry>>& shapes) const;
 
-    // While the user turns or zooms the globe, a drape that is slow to draw is kept.
-    void SetNavigating(bool navigating) noexcept;
+    // While the user turns or zooms the globe, a drape that is slow to draw is kept. Answers the state before.
+    bool SetNavigating(bool navigating) noexcept { return std::exchange(m_navigating, navigating); }
 
     // Those of the map, at any depth and from the top down, that are switched on and within their scale range.
     Layers ShownLayers() const;

@@ -17,7 +17,10 @@ public:
     {
     }
 
-    ComPtr<IActiveView> ActiveView() const override { return As<IActiveView>(Get(m_display, &IGlobeDisplay::get_Globe)); }
+    ComPtr<IActiveView> ActiveView() const override
+    {
+        return As<IActiveView>(Get(m_display, &IGlobeDisplay::get_Globe));
+    }
     ComPtr<IGlobeDisplay> GlobeDisplay() const override { return m_display; }
     void Detach() noexcept override { m_world->Detach(); }
 
@@ -33,7 +36,12 @@ public:
     void Paint(HDC dc, const RECT& area) override { m_world->Paint(dc, area); }
     void Pan(POINT from, POINT to) override { Navigate(m_world->CurrentCamera().Panned(from, to)); }
     void Zoom(POINT anchor, double factor) override { Navigate(m_world->CurrentCamera().Zoomed(anchor, factor)); }
-    void Settle() override { m_world->SetNavigating(false); }
+
+    void Settle() override
+    {
+        if (m_world->SetNavigating(false))
+            Check(RefreshView(ActiveView()));
+    }
 
     ComPtr<IPoint> PositionAt(POINT pixel) const override
     {
@@ -83,7 +91,10 @@ private:
 
 std::shared_ptr<Presentation> PresentGlobe(HWND window, IMap* map, std::function<long()> flashMilliseconds)
 {
-    return std::make_shared<GlobePresentation>(window, map, std::move(flashMilliseconds));
+    const auto extent = Get(As<IActiveView>(map), &IActiveView::get_Extent);
+    auto presentation = std::make_shared<GlobePresentation>(window, map, std::move(flashMilliseconds));
+    presentation->ActiveView()->put_Extent(extent);
+    return presentation;
 }
 
 } // namespace zuvo::platform

@@ -3,6 +3,7 @@
 #include "core/arrays.h"
 #include "core/class_table.h"
 #include "map/page_layout.h"
+#include "platform/host_settings.h"
 
 namespace zuvo::platform
 {
@@ -17,20 +18,33 @@ bool ShowsFlatViews(zuvoHook kind) noexcept
            kind == zuvoHook::Application;
 }
 
+bool CanShowGlobe(zuvoHook kind) noexcept
+{
+    return kind == zuvoHook::GlobeControl || kind == zuvoHook::DocumentViewer || kind == zuvoHook::Application;
+}
+
 } // namespace
 
 HRESULT HostControl::QueryOwnInterface(REFIID iid, void** result) noexcept
 {
     if (iid == IidOf<IAppHookHelperAdmin>() && m_kind != zuvoHook::Application)
         return E_NOINTERFACE;
+    if (iid == IidOf<IGlobeHookHelper>() && !m_showsGlobe)
+        return E_NOINTERFACE;
     return ComObject::QueryOwnInterface(iid, result);
+}
+
+STDMETHODIMP HostControl::put_ShowsGlobe(VARIANT_BOOL showsGlobe) noexcept
+{
+    return m_kind == zuvoHook::None ? Store(m_showsGlobe, showsGlobe) : E_UNEXPECTED;
 }
 
 STDMETHODIMP HostControl::Open(zuvoHook kind, HWND parent, const RECT* bounds) noexcept
 {
     return Guard([&] {
         ThrowUnless(bounds, E_POINTER);
-        ThrowUnless(ShowsFlatViews(kind) && IsWindow(parent), E_INVALIDARG);
+        const bool showsGlobe = m_showsGlobe || kind == zuvoHook::GlobeControl;
+        ThrowUnless((showsGlobe ? CanShowGlobe(kind) : ShowsFlatViews(kind)) && IsWindow(parent), E_INVALIDARG);
         ThrowUnless(m_kind == zuvoHook::None, E_UNEXPECTED);
 
         Maps maps{Create<IMap>(CLSID_Map)};
@@ -38,6 +52,7 @@ STDMETHODIMP HostControl::Open(zuvoHook kind, HWND parent, const RECT* bounds) n
             maps.push_back(Create<IMap>(CLSID_Map));
         m_window.Open(parent, *bounds);
         m_kind = kind;
+        m_showsGlobe = showsGlobe;
         m_open = true;
         ShowDocument(std::move(maps));
     });
@@ -108,7 +123,9 @@ void HostControl::ShowDocument(Maps maps)
 void HostControl::ShowView(IUnknown* view)
 {
     DropView();
-    m_presentation = PresentFlatView(m_window.Handle(), view);
+    const auto flashMilliseconds = [this] { return m_settings.Number(HostSetting::FlashMilliseconds); };
+    m_presentation = m_showsGlobe ? PresentGlobe(m_window.Handle(), As<IMap>(view), flashMilliseconds)
+                                  : PresentFlatView(m_window.Handle(), view);
     m_layoutEvents.Connect(this, As<IPageLayout>(view));
     m_focusMapEvents.Connect(this, FocusMap());
     Shown()->Resize(ClientRect(m_window.Handle()));
@@ -179,7 +196,23 @@ STDMETHODIMP HostControl::get_PageLayout(IPageLayout** layout) noexcept
 
 STDMETHODIMP HostControl::get_Maps(IArray** maps) noexcept
 {
-    return Answer(maps, [&] { return MakeArray(m_maps); });
+    return Answer(maps, [&] { return MakeArray(m_showsGlobe ? Maps() : m_maps); });
+}
+
+STDMETHODIMP HostControl::get_Scene(IScene** scene) noexcept
+{
+    return Answer(scene, [&] { return As<IScene>(ActiveView()); });
+}
+
+STDMETHODIMP HostControl::get_GlobeDisplay(IGlobeDisplay** display) noexcept
+{
+    return Answer(display, [&] { return m_presentation ? m_presentation->GlobeDisplay() : nullptr; });
+}
+
+STDMETHODIMP HostControl::get_Viewer(ISceneViewer** viewer) noexcept
+{
+    return Answer(viewer,
+                  [&] { return Get(Require(this, &HostControl::get_GlobeDisplay), &IGlobeDisplay::get_Viewer); });
 }
 
 STDMETHODIMP HostControl::UpdateFocusMap(long x, long y) noexcept

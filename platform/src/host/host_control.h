@@ -29,12 +29,14 @@ public:
 };
 
 // host_control.cpp holds its life, its document and its commands; host_services.cpp what it does for a command.
-class HostControl final : public ComObject<IHostControl, IHookHelper, IStockActions, IAppHookHelperAdmin, EmptyDispatch,
-                                           HostSnapping, ActiveViewEventsSink, ConnectionPoint<IHookHelperEvents>>,
-                          HostWindow::Owner
+class HostControl final
+    : public ComObject<IHostControl, IHookHelper, IGlobeHookHelper, IStockActions, IAppHookHelperAdmin, EmptyDispatch,
+                       HostSnapping, ActiveViewEventsSink, ConnectionPoint<IHookHelperEvents>>,
+      HostWindow::Owner
 {
 public:
     // IHostControl
+    STDMETHODIMP put_ShowsGlobe(VARIANT_BOOL showsGlobe) noexcept override;
     STDMETHODIMP Open(zuvoHook kind, HWND parent, const RECT* bounds) noexcept override;
     STDMETHODIMP Close() noexcept override;
     STDMETHODIMP put_Site(IHostSite* site) noexcept override;
@@ -68,6 +70,11 @@ public:
     STDMETHODIMP FinishStatistics(const wchar_t* text) noexcept override;
     STDMETHODIMP get_CurrentTool(IUnknown** tool) noexcept override;
     STDMETHODIMP putref_CurrentTool(IUnknown* tool) noexcept override;
+
+    // IGlobeHookHelper
+    STDMETHODIMP get_Scene(IScene** scene) noexcept override;
+    STDMETHODIMP get_GlobeDisplay(IGlobeDisplay** display) noexcept override;
+    STDMETHODIMP get_Viewer(ISceneViewer** viewer) noexcept override;
 
     // IStockActions
     STDMETHODIMP CanDo(HookAction action, IArray* objects, IArray* layers, VARIANT_BOOL* enabled) noexcept override;
@@ -111,6 +118,7 @@ private:
     ActionRequest RequestFor(IArray* objects, IArray* layers, IStringArray* labels) const;
 
     zuvoHook m_kind = zuvoHook::None;
+    bool m_showsGlobe = false;
     bool m_open = false;
     bool m_running = true;
     IHostSite* m_site = nullptr;

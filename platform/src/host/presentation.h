@@ -2,6 +2,7 @@
 
 #include "platform/hook.h"
 
+#include <functional>
 #include <memory>
 
 namespace zuvo::platform
@@ -17,6 +18,7 @@ public:
     virtual ~Presentation() = default;
 
     virtual ComPtr<IActiveView> ActiveView() const = 0;
+    virtual ComPtr<IGlobeDisplay> GlobeDisplay() const { return nullptr; }
 
     // Leaves the window for good.
     virtual void Detach() noexcept = 0;
@@ -41,5 +43,8 @@ public:
 
 // Shows a map or a page layout of the platform's own.
 std::shared_ptr<Presentation> PresentFlatView(HWND window, IUnknown* view);
+
+// Drapes the map's layers on a globe, and looks at what the map shows.
+std::shared_ptr<Presentation> PresentGlobe(HWND window, IMap* map, std::function<long()> flashMilliseconds);
 
 } // namespace zuvo::platform

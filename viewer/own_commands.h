@@ -1,4 +1,4 @@
-// The viewer's own commands, at the start of the toolbar.
+// The viewer's own commands.
 #pragma once
 
 #include "platform/commands.h"
@@ -9,5 +9,6 @@ namespace zuvo::viewer
 // Puts the current tool down, which leaves the mouse to the host control's panning.
 ComPtr<ICommand> MakeNavigateCommand();
 ComPtr<ICommand> MakeFullExtentCommand();
+ComPtr<ICommand> MakeCreditsCommand();
 
 } // namespace zuvo::viewer

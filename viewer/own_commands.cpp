@@ -1,15 +1,16 @@
-#include "navigation_commands.h"
+#include "own_commands.h"
 
 #include "platform/command_base.h"
 #include "platform/hook.h"
 #include "resources/viewer_ids.h"
+#include "zuvoControls/display_tools.h"
 
 namespace zuvo::viewer
 {
 namespace
 {
 
-class NavigationCommand : public ComObject<BaseCommand>
+class OwnCommand : public ComObject<BaseCommand>
 {
 public:
     STDMETHODIMP get_Enabled(VARIANT_BOOL* enabled) noexcept override { return AnswerWith(enabled, m_hook != nullptr); }
@@ -20,7 +21,7 @@ public:
     }
 
 protected:
-    NavigationCommand(unsigned imageId, unsigned captionId, unsigned messageId, const wchar_t* name)
+    OwnCommand(unsigned imageId, unsigned captionId, unsigned messageId, const wchar_t* name)
         : ComObject(ModuleInstance(), imageId, captionId, captionId, messageId, 0U, name)
     {
     }
@@ -28,10 +29,10 @@ protected:
     ComPtr<IHookHelper> m_hook;
 };
 
-class NavigateCommand final : public NavigationCommand
+class NavigateCommand final : public OwnCommand
 {
 public:
-    NavigateCommand() : NavigationCommand(IDP_NAVIGATE, IDS_NAVIGATE, IDS_NAVIGATE_MESSAGE, L"Viewer_Navigate") {}
+    NavigateCommand() : OwnCommand(IDP_NAVIGATE, IDS_NAVIGATE, IDS_NAVIGATE_MESSAGE, L"Viewer_Navigate") {}
 
     STDMETHODIMP get_Checked(VARIANT_BOOL* checked) noexcept override
     {
@@ -40,13 +41,10 @@ public:
     STDMETHODIMP OnClick() noexcept override { return m_hook->putref_CurrentTool(nullptr); }
 };
 
-class FullExtentCommand final : public NavigationCommand
+class FullExtentCommand final : public OwnCommand
 {
 public:
-    FullExtentCommand()
-        : NavigationCommand(IDP_FULL_EXTENT, IDS_FULL_EXTENT, IDS_FULL_EXTENT_MESSAGE, L"Viewer_FullExtent")
-    {
-    }
+    FullExtentCommand() : OwnCommand(IDP_FULL_EXTENT, IDS_FULL_EXTENT, IDS_FULL_EXTENT_MESSAGE, L"Viewer_FullExtent") {}
 
     STDMETHODIMP OnClick() noexcept override
     {
@@ -67,7 +65,27 @@ private:
     }
 };
 
+class CreditsCommand final : public OwnCommand
+{
+public:
+    CreditsCommand() : OwnCommand(IDP_CREDITS, IDS_CREDITS, IDS_CREDITS_MESSAGE, L"Viewer_Credits") {}
+
+    STDMETHODIMP OnClick() noexcept override
+    {
+        return Guard([&] {
+            return Create<IServiceLayerCreditsDialog>(CLSID_ServiceLayerCreditsDialog)
+                ->ShowCredits(Get(m_hook, &IHookHelper::get_FocusMap),
+                              ToOleHandle(GetAncestor(Get(m_hook, &IHookHelper::get_hWnd), GA_ROOT)));
+        });
+    }
+};
+
 } // namespace
+
+ComPtr<ICommand> MakeCreditsCommand()
+{
+    return Make<CreditsCommand>();
+}
 
 ComPtr<ICommand> MakeNavigateCommand()
 {
