@@ -74,6 +74,8 @@ prepare_wine() {
     wine wineboot --init >/dev/null 2>&1
     # A crash ends the program instead of waiting in a dialog.
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+    # Wine draws caption buttons with this font, which Debian keeps where Wine does not look.
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     wineserver --wait
     touch "$WINEPREFIX/ready"
 }

@@ -19,8 +19,13 @@ void Composer::Show(HWND window, HDC base, HDC over, const RECT& area)
     if (!m_buffer || m_buffer->Size().cx != client.right || m_buffer->Size().cy != client.bottom)
         m_buffer = std::make_unique<Surface>(client.right, client.bottom);
 
-    CopyArea(*m_buffer, base, client);
-    CopyArea(*m_buffer, over, area);
+    {
+        const SavedDC saved(*m_buffer);
+        CopyArea(*m_buffer, over, area);
+        if (over)
+            ExcludeClipRect(*m_buffer, area.left, area.top, area.right, area.bottom);
+        CopyArea(*m_buffer, base, client);
+    }
     CopyArea(ClientDC(window), *m_buffer, client);
 }
 

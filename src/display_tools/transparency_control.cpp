@@ -57,6 +57,11 @@ Reply CTransparencyControl::ProcessWindowMessage(const Message& message)
     case WM_RBUTTONDOWN:
         OnButtonDown(message.Point());
         return 0;
+    case WM_SHOWWINDOW:
+        // Not earlier: Wine cancels the capture that a modal dialog takes while it is being made.
+        if (message.wParam)
+            SetCapture(Item(IDC_TRANSPARENCY_SLIDER));
+        return Unhandled;
     case WM_VSCROLL:
         OnVScroll();
         return 0;
@@ -92,7 +97,6 @@ bool CTransparencyControl::OnInitDialog(LPARAM)
     ShowValue();
     DrawWedge();
     SetDlgItemTextW(Handle(), IDC_TRANSPARENCY_HEADING, m_heading.c_str());
-    SetCapture(slider);
     return true;
 }
 
