@@ -22,6 +22,8 @@ PLACES = [("Town Hall", "CIV", 3, 2, 0), ("Library", "CIV", 2, 2, 3), ("Post Off
           ("Fire Station", "CIV", 5, 1, 7), ("Alderbrook School", "EDU", 4, 3, 2), ("Kindergarten", "EDU", 0, 3, 1),
           ("Health Centre", "MED", 3, 1, 2), ("Pharmacy", "MED", 3, 1, 6), ("Baker's Corner", "SHP", 2, 2, 0),
           ("The Old Mill Inn", "SHP", 1, 0, 2)]
+WEBSITES = {"Town Hall": "https://alderbrook.example/", "Library": "https://alderbrook.example/library",
+            "Alderbrook School": "http://school.alderbrook.example/"}
 
 ROOFS = [(164, 92, 70), (146, 78, 62), (112, 110, 112), (180, 116, 86), (92, 90, 96)]
 CROPS = [(168, 158, 104), (112, 132, 72), (138, 116, 86), (128, 144, 84), (184, 170, 118), (96, 120, 68)]
@@ -173,7 +175,7 @@ def main():
     for lot in (lot for lot in all_lots if lot["place"]):
         u0, v0, u1, v1 = lot["plan"]
         places.append(feature("Point", on_map([bend((u0 + u1) / 2, (v0 + v1) / 2)])[0], NAME=lot["place"][0],
-                              KIND=lot["place"][1], ADDRESS=lot["address"]))
+                              KIND=lot["place"][1], ADDRESS=lot["address"], WEBSITE=WEBSITES.get(lot["place"][0])))
     write("town/places.geojson", places, EPSG)
     write("town/hydrants.geojson", [feature("Point", on_map([bend(i * BLOCK_U + 6, j * BLOCK_V + 6)])[0],
                                             TAG=f"H-{i + 1}{j + 1}", FLOW=chance.randint(8, 19) * 100)

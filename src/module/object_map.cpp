@@ -7,6 +7,8 @@
 #include "display_tools/map_flicker.h"
 #include "display_tools/map_swipe.h"
 #include "display_tools/transparency_command.h"
+#include "hyperlink/globe_hyperlink_tool.h"
+#include "hyperlink/map_hyperlink_tool.h"
 #include "identify/identify_array.h"
 #include "measure/measure_tool.h"
 #include "platform/categories.h"
@@ -23,7 +25,10 @@ constexpr GUID GlobeCommands[] = {CATID_ControlsCommands, CATID_GlobeCommands};
 constexpr GUID MapAndGlobeCommands[] = {CATID_ControlsCommands, CATID_GlobeCommands, CATID_MapCommands};
 
 constexpr ClassEntry Classes[] = {
+    {CLSID_ControlsMapHyperlinkTool, L"ControlsMapHyperlinkTool", CreateInstanceOf<CQVHyperlink>, Commands},
     {CLSID_ServiceLayerCreditsDialog, L"ServiceLayerCreditsDialog", CreateInstanceOf<ServiceLayerCreditsDialog>},
+    {CLSID_ControlsGlobeHyperlinkTool, L"ControlsGlobeHyperlinkTool",
+     CreateInstanceOf<CControlsGlobeHyperlinkTool, Aggregation::Refused>, Commands},
     {CLSID_ControlsMapFlickerCommand, L"ControlsMapFlickerCommand", CreateInstanceOf<CControlsMapFlickerCommand>,
      MapCommands},
     {CLSID_ControlsGlobeFlickerCommand, L"ControlsGlobeFlickerCommand", CreateInstanceOf<CControlsGlobeFlickerCommand>,

@@ -1,6 +1,6 @@
 #include "hyperlink/hyperlink_hit.h"
+#include "linked_layers.h"
 #include "support/shell_recorder.h"
-#include "support/test_host.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,6 @@ namespace zuvo::test
 {
 namespace
 {
-
-using Texts = std::vector<std::wstring>;
 
 HyperlinkHit HitOf(std::wstring_view text, LinkType type = LinkType::Document)
 {

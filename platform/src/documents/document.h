@@ -26,6 +26,7 @@ ComPtr<ISpatialReference> ReadSystem(const Json& code);
 ComPtr<IFeatureTable> Extruded(IFeatureTable* table, const std::wstring& heightField);
 
 void ReadSymbol(const Json& symbol, IFeatureLayerInfo* layer);
+void ReadLinkKeys(const Json& entry, IFeatureLayerInfo* layer);
 
 // The keys that feature layers and tables share. The presenter is the layer, or the table itself.
 FieldTypes ReadFieldTypes(const Json& owner);

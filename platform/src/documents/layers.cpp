@@ -60,6 +60,7 @@ ComPtr<ILayer> ReadFeatureLayer(const Json& entry, const std::wstring& name, con
     IfKey(entry, "extrude", [&](const Json& field) { table = Extruded(table, AsText(field)); });
     const auto layer = As<IFeatureLayerInfo>(LayerOfTable(table, name));
     ReadFieldKeys(entry, table, layer);
+    ReadLinkKeys(entry, layer);
     IfKey(entry, "selectable", [&](const Json& selectable) { Check(layer->put_Selectable(AsFlag(selectable))); });
     IfKey(entry, "symbol", [&](const Json& symbol) { ReadSymbol(symbol, layer); });
     return layer;

@@ -1,0 +1,110 @@
+#include "hyperlink/add_hyperlink_dialog.h"
+
+#include "resources/hyperlink_ids.h"
+#include "resources/picture_ids.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+
+namespace zuvo
+{
+
+CAddHyperlinkDlg::CAddHyperlinkDlg() noexcept : CBaseDlg(IDD_ADD_HYPERLINK) {}
+
+bool CAddHyperlinkDlg::OnInitDialog(LPARAM)
+{
+    SetDialogFont(Handle());
+    m_resize.Start(Handle(), CDialogResize::Frame::Sizable,
+                   {{IDOK, CDialogResize::MoveX},
+                    {IDCANCEL, CDialogResize::MoveX},
+                    {IDC_LINK_DOCUMENT, CDialogResize::SizeX},
+                    {IDC_LINK_BROWSE, CDialogResize::MoveX},
+                    {IDC_LINK_URL, CDialogResize::SizeX}});
+
+    m_browseImage.Reset(LoadImageResource(ResourceInstance(), MAKEINTRESOURCEW(IDP_BROWSE), nullptr));
+    if (m_browseImage)
+        Send(Item(IDC_LINK_BROWSE), BM_SETIMAGE, IMAGE_BITMAP, m_browseImage.Get());
+    else
+        ModifyStyle(Item(IDC_LINK_BROWSE), BS_BITMAP, 0);
+
+    Button_SetCheck(Item(IDC_LINK_TO_DOCUMENT), BST_CHECKED);
+    ChooseType(LinkType::Document);
+    CenterWindow(Handle());
+    return true;
+}
+
+Reply CAddHyperlinkDlg::ProcessWindowMessage(const Message& message)
+{
+    const Reply reply = m_resize.Process(message);
+    return reply ? reply : CBaseDlg::ProcessWindowMessage(message);
+}
+
+Reply CAddHyperlinkDlg::OnCommand(int id, UINT code)
+{
+    if (id == IDCANCEL)
+        return OnCloseCmd(*this);
+    if (id == IDOK)
+        OnOK();
+    else if (id == IDC_LINK_BROWSE)
+        OnBrowse();
+    else if (id == IDC_LINK_TO_DOCUMENT || id == IDC_LINK_TO_URL)
+        ChooseType(id == IDC_LINK_TO_URL ? LinkType::Url : LinkType::Document);
+    else if ((id == IDC_LINK_DOCUMENT || id == IDC_LINK_URL) && code == EN_CHANGE)
+        UpdateOKButton();
+    else
+        return Unhandled;
+    return 0;
+}
+
+void CAddHyperlinkDlg::ChooseType(LinkType type) noexcept
+{
+    m_type = type;
+    EnableWindow(Item(IDC_LINK_DOCUMENT), type == LinkType::Document);
+    EnableWindow(Item(IDC_LINK_URL), type == LinkType::Url);
+    UpdateOKButton();
+}
+
+void CAddHyperlinkDlg::OnBrowse() const
+{
+    constexpr DWORD LongestPath = 32'768;
+    std::wstring filter = ResourceText(IDS_LINK_FILE_FILTER);
+    std::ranges::replace(filter, L'|', L'\0');
+    std::wstring path(LongestPath, L'\0');
+
+    OPENFILENAMEW request{};
+    request.lStructSize = sizeof request;
+    request.hwndOwner = Handle();
+    request.lpstrFilter = filter.c_str();
+    request.lpstrFile = path.data();
+    request.nMaxFile = LongestPath;
+    request.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR; // the current folder is the host's
+    if (GetOpenFileNameW(&request))
+        SetWindowTextW(Item(IDC_LINK_DOCUMENT), path.c_str());
+    UpdateOKButton();
+}
+
+void CAddHyperlinkDlg::OnOK()
+{
+    m_text = WindowText(ChosenEdit());
+    if (!m_text.empty())
+        End(IDOK);
+}
+
+void CAddHyperlinkDlg::UpdateOKButton() const noexcept
+{
+    EnableWindow(Item(IDOK), GetWindowTextLengthW(ChosenEdit()) > 0);
+}
+
+HWND CAddHyperlinkDlg::ChosenEdit() const noexcept
+{
+    return Item(m_type == LinkType::Url ? IDC_LINK_URL : IDC_LINK_DOCUMENT);
+}
+
+ComPtr<IFeatureLink> AskForHyperlink(long featureId)
+{
+    CAddHyperlinkDlg dialog;
+    return dialog.DoModal(GetActiveWindow()) == IDOK ? MakeLink(featureId, dialog.LinkText(), dialog.Type()) : nullptr;
+}
+
+} // namespace zuvo

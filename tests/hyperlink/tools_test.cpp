@@ -1,0 +1,215 @@
+#include "linked_layers.h"
+#include "module/module.h"
+#include "platform/symbols.h"
+#include "resources/hyperlink_ids.h"
+#include "resources/picture_ids.h"
+#include "zuvoControls/hyperlink.h"
+
+#include <gtest/gtest.h>
+
+namespace zuvo::test
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+
+constexpr COLORREF MarkColor = RGB(0, 0, 255);
+
+bool TipShows()
+{
+    return IsWindowVisible(WindowOfClass(L"zuvoToolTip"));
+}
+
+bool TipShowsAfterRestingAt(TestHost& host, POINT pixel)
+{
+    host.Move(pixel);
+    PumpFor(250ms);
+    return TipShows();
+}
+
+std::size_t OverlaysOf(IMap* map)
+{
+    return LayersIn(Get(map, &IMap::get_Overlays)).size();
+}
+
+void ChooseEntry(HWND chooser, int entry, UINT code)
+{
+    const HWND list = GetDlgItem(chooser, IDC_HYPERLINKS_LIST);
+    ListBox_SetCurSel(list, entry);
+    Send(chooser, WM_COMMAND, MAKEWPARAM(IDC_HYPERLINKS_LIST, code), list);
+}
+
+TEST(MapHyperlinkTool, MarksLinkedFeaturesWhileItIsActive)
+{
+    const auto points = LinkedLayer({{PointAt(50, 50), {L"a"}}, {PointAt(80, 50)}});
+    TestHost host({points, LinkedLayer({{LineThrough({{0, 100}, {90, 100}}), {L"b"}}}),
+                   LinkedLayer({{Box(200, 200, 300, 300), {L"c"}}})});
+    host.UseTool(CLSID_ControlsMapHyperlinkTool);
+    for (const POINT marked : {host.At(50, 50), host.At(40, 100), host.At(200, 250)})
+        EXPECT_EQ(host.Pixel(marked), MarkColor);
+    for (const POINT plain : {host.At(80, 50), host.At(250, 250)})
+        EXPECT_NE(host.Pixel(plain), MarkColor);
+
+    As<IStoredLinks>(points)->AddLink(MakeLink(2, L"new", LinkType::Url));
+    EXPECT_EQ(host.Pixel(host.At(80, 50)), MarkColor);
+
+    host.ChooseTool(nullptr);
+    EXPECT_EQ(host.CountPixels(MarkColor), 0);
+}
+
+TEST(MapHyperlinkTool, UsesTheHostsSymbolOrNoneAtAll)
+{
+    LinkTakingHost host({LinkedLayer({{PointAt(50, 50), {L"a"}}})});
+    const auto symbol = Create<IMarkerSymbol>(CLSID_MarkerSymbol);
+    const auto red = Create<IColor>(CLSID_Color);
+    red->put_Packed(RGB(255, 0, 0));
+    symbol->putref_Color(red);
+    host.UseTool(CLSID_ControlsMapHyperlinkTool);
+
+    host.Set(L"HyperLink Marker Symbol", Variant(symbol.Get()));
+    EXPECT_EQ(host.Pixel(host.At(50, 50)), RGB(255, 0, 0));
+    host.Set(L"Display Hyperlink Symbols", false);
+    EXPECT_EQ(host.CountPixels(RGB(255, 0, 0)) + host.CountPixels(MarkColor), 0);
+    host.Click(host.At(50, 50));
+    EXPECT_EQ(host.Launched(), Texts{L"a"});
+}
+
+TEST(MapHyperlinkTool, LeavesNoMarksOrTimerBehind)
+{
+    TestHost host({LinkedLayer({{PointAt(50, 50), {L"a"}}})});
+    auto command = Create<ICommand>(CLSID_ControlsMapHyperlinkTool);
+    command->OnCreate(host.Hook());
+    EXPECT_EQ(As<ITool>(command)->OnMouseDown(LeftButton, 0, 1, 1), E_FAIL);
+    command->OnClick();
+    command->OnClick();
+    EXPECT_EQ(OverlaysOf(host.Map()), 1);
+
+    const POINT link = host.At(50, 50);
+    As<ITool>(command)->OnMouseMove(0, 0, link.x, link.y);
+    As<IHyperlinkTool>(command)->ReloadTipSettings();
+    PumpFor(250ms);
+    EXPECT_FALSE(TipShows());
+    EXPECT_EQ(OverlaysOf(host.Map()), 0);
+
+    command->OnClick();
+    As<ITool>(command)->OnMouseMove(0, 0, link.x, link.y);
+    command.Reset();
+    PumpFor(250ms);
+    EXPECT_EQ(OverlaysOf(host.Map()), 0);
+    EXPECT_EQ(host.CountPixels(MarkColor), 0);
+}
+
+TEST(MapHyperlinkTool, IsEnabledByLinksAndPermission)
+{
+    const auto layer = MakeLayer({L"Plain", {{PointAt(1, 1)}}});
+    TestHost host({MakeGroup(L"Group", {layer})});
+    const auto command = host.AddCommand(CLSID_ControlsMapHyperlinkTool);
+    EXPECT_FALSE(Get(command, &ICommand::get_Enabled));
+    As<IStoredLinks>(layer)->AddLink(MakeLink(1, L"a", LinkType::Url));
+    EXPECT_TRUE(Get(command, &ICommand::get_Enabled));
+
+    host.ChooseTool(command);
+    As<IStoredLinks>(layer)->RemoveLink(0);
+    EXPECT_TRUE(Get(command, &ICommand::get_Enabled));
+    host.Permit(Permission::Hyperlink, false);
+    EXPECT_FALSE(Get(command, &ICommand::get_Enabled));
+}
+
+TEST(MapHyperlinkTool, ShowsATipOnceTheMouseRests)
+{
+    TestHost host({LinkedLayer({{PointAt(50, 250), {L"a"}}})});
+    host.UseTool(CLSID_ControlsMapHyperlinkTool);
+    host.Move(host.At(50, 250));
+    EXPECT_FALSE(TipShows());
+    EXPECT_TRUE(PumpUntil(TipShows));
+    EXPECT_EQ(host.Cursor(), ResourceCursor(IDCUR_HYPERLINK_HAND));
+    EXPECT_FALSE(TipShowsAfterRestingAt(host, host.At(90, 250)));
+    EXPECT_EQ(host.Cursor(), ResourceCursor(IDCUR_HYPERLINK_IDLE));
+}
+
+TEST(MapHyperlinkTool, AClickUsesTheCacheWhichFollowsTheView)
+{
+    const auto layer = LinkedLayer({{PointAt(50, 50), {L"near"}}, {PointAt(1050, 50), {L"far"}}});
+    LinkTakingHost host({layer});
+    host.UseTool(CLSID_ControlsMapHyperlinkTool);
+
+    const auto feature = FeatureOf(layer, 1);
+    feature->put_Value(Get(Get(feature, &IRow::get_Fields), &IFields::IndexOf, L"Name"), Variant(L"changed"));
+    host.Click(host.At(53, 50));
+    host.Click(host.At(60, 50));
+    host.Click(host.At(50, 50), NoShiftKey, RightButton);
+    EXPECT_EQ(host.Launched(), Texts{L"near"});
+
+    host.SetExtent({1000, 0, 1400, 400});
+    host.Click(host.At(1050, 50));
+    EXPECT_EQ(host.Launched(), Texts{L"far"});
+
+    layer->put_MinimumScale(10);
+    host.Click(host.At(1050, 50));
+    EXPECT_EQ(host.Launched(), Texts{});
+}
+
+TEST(MapHyperlinkTool, SeveralLinksOpenTheChooser)
+{
+    const std::wstring longLink = std::wstring(5000, L'x') + L"%s";
+    LinkTakingHost host({LinkedLayer({{Box(0, 0, 100, 40), {L"field"}}}, {{1, longLink}})});
+    host.UseTool(CLSID_ControlsMapHyperlinkTool);
+    host.HoldFlashes();
+    const OnDialog chooser(L"Hyperlinks", [&](HWND dialog) {
+        EXPECT_EQ(ListBoxEntries(GetDlgItem(dialog, IDC_HYPERLINKS_LIST)), (Texts{longLink, L"field"}));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_HYPERLINKS_JUMP)));
+        ChooseEntry(dialog, 1, LBN_SELCHANGE);
+        ClickButton(dialog, IDC_HYPERLINKS_JUMP);
+        ChooseEntry(dialog, 0, LBN_DBLCLK);
+        ClickButton(dialog, IDCANCEL);
+    });
+    host.Click(host.At(50, 20));
+    EXPECT_EQ(host.Launched(), (Texts{L"field", longLink}));
+    EXPECT_TRUE(host.IsFlashing(host.At(50, 20)));
+}
+
+TEST(MapHyperlinkTool, OnALayoutItFollowsTheFocusMap)
+{
+    TestHost host({LinkedLayer({{Box(0, 0, 400, 400), {L"first"}}})},
+                  {.kind = zuvoHook::PageLayoutControl,
+                   .secondMapLayers = {LinkedLayer({{Box(0, 0, 400, 400)}}, {{1, L"macro", LinkType::Script}})}});
+    host.UseTool(CLSID_ControlsMapHyperlinkTool);
+    EXPECT_TRUE(TipShowsAfterRestingAt(host, host.At(200, 200)));
+    EXPECT_FALSE(TipShowsAfterRestingAt(host, host.At(200, 200, host.Map(1))));
+
+    const MessageBoxAnswer box(L"Hyperlink not supported");
+    host.Click(host.At(200, 200, host.Map(1)));
+    EXPECT_FALSE(box.Text().empty());
+    EXPECT_EQ(OverlaysOf(host.Map(0)), 0);
+    EXPECT_EQ(OverlaysOf(host.Map(1)), 1);
+}
+
+TEST(GlobeHyperlinkTool, LaunchesOneLinkAndOffersSeveral)
+{
+    const auto layer = LinkedLayer({{Box(-30, -10, -10, 10), {L"west.txt  "}}, {Box(10, -10, 30, 10), {L"www.east"}}},
+                                   {{2, L"one"}, {2, L"two"}}, Epsg::Wgs84);
+    LinkTakingHost host({MakeGroup(L"Group", {layer})}, OnGlobe(zuvoHook::DocumentViewer));
+    host.Control()->put_HyperlinkBase(L"C:\\docs");
+    const auto command = As<ICommand>(host.UseTool(CLSID_ControlsGlobeHyperlinkTool));
+
+    host.Click(host.AtPlace(-20, 0));
+    host.Click(host.AtPlace(-20, 0), NoShiftKey, RightButton);
+    host.Click({1, 1});
+    EXPECT_EQ(host.Launched(), Texts{L"C:\\docs\\west.txt"});
+
+    const OnDialog chooser(L"Hyperlinks", [&](HWND dialog) {
+        EXPECT_EQ(ListBoxEntries(GetDlgItem(dialog, IDC_HYPERLINKS_LIST)), (Texts{L"one", L"two", L"www.east"}));
+        ClickButton(dialog, IDCANCEL);
+    });
+    host.Click(host.AtPlace(20, 0));
+    EXPECT_TRUE(chooser.Seen());
+
+    host.Permit(Permission::Hyperlink, false);
+    EXPECT_FALSE(Get(command, &ICommand::get_Enabled));
+    host.Permit(Permission::Hyperlink, true);
+    EXPECT_TRUE(Get(command, &ICommand::get_Enabled));
+}
+
+} // namespace
+} // namespace zuvo::test
