@@ -100,7 +100,11 @@ HRESULT CommandBar::Click(int id) const
     const ComPtr<ICommand> command = CommandOf(id);
     if (!Get(command, &ICommand::get_Enabled))
         return S_FALSE;
-    return Is<ITool>(command) ? As<IHookHelper>(m_control)->putref_CurrentTool(command) : command->OnClick();
+
+    // The current tool is clicked again, so that it can bring back a window that the user has closed.
+    const auto hook = As<IHookHelper>(m_control);
+    const bool becomesCurrent = Is<ITool>(command) && !SameObject(command, Get(hook, &IHookHelper::get_CurrentTool));
+    return becomesCurrent ? hook->putref_CurrentTool(command) : command->OnClick();
 }
 
 void CommandBar::AnswerTooltip(NMTTDISPINFOW& request)

@@ -1,6 +1,7 @@
 #include "framework/text.h"
 #include "library.h"
 #include "main_window.h"
+#include "owned_windows.h"
 
 #include <cstdlib>
 
@@ -16,11 +17,13 @@ int ShowViewer(const Options& options, int showCommand)
 
     MainWindow window;
     window.Open(options, showCommand);
+    OwnedWindowsKeeper ownedWindows;
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0)
     {
         TranslateMessage(&message);
         DispatchMessageW(&message);
+        ownedWindows.Update(window.Handle());
     }
     return static_cast<int>(message.wParam);
 }

@@ -11,6 +11,7 @@ namespace
 {
 
 constexpr int ImageSize = 12;
+constexpr int WidestButton = 20; // leaves room for the frame around the image
 constexpr int InitialImages = 6;
 constexpr int ImageGrowth = 2;
 constexpr COLORREF MaskColor = RGB(255, 0, 255);
@@ -75,7 +76,7 @@ void MeasureButtons::AddTo(HWND toolbar, bool is3D) const
     Send(toolbar, TB_SETHOTIMAGELIST, 0, m_hotImages.Get());
     Send(toolbar, TB_SETBUTTONSIZE, 0, size);
     Send(toolbar, TB_SETBITMAPSIZE, 0, size);
-    Send(toolbar, TB_SETBUTTONWIDTH, 0, size);
+    Send(toolbar, TB_SETBUTTONWIDTH, 0, MAKELPARAM(ImageSize, WidestButton));
 
     for (const Entry& entry : Entries)
     {

@@ -80,14 +80,14 @@ void CToolBarHolder::SetMode(MeasureButton mode) noexcept
     m_mode = mode;
     if (IsAreaMode())
         m_type = MeasureType::Planar;
-    SyncButtons();
+    SyncToolbarButtons();
     ActivateTool();
 }
 
 void CToolBarHolder::SetShowTotal(bool on) noexcept
 {
     m_showTotal = on;
-    SyncButtons();
+    SyncToolbarButtons();
     if (!on)
         Notify(ToolbarNotice::ShowTotalOff);
 }
@@ -106,10 +106,10 @@ void CToolBarHolder::RefreshAreaButton() const
 void CToolBarHolder::EnableAreaButton(bool enabled) const noexcept
 {
     Send(m_toolbar, TB_SETSTATE, MeasureButton::Area, enabled ? TBSTATE_ENABLED : TBSTATE_INDETERMINATE);
-    SyncButtons(); // the new state has released the button
+    SyncToolbarButtons(); // the new state has released the button
 }
 
-void CToolBarHolder::SyncButtons() const noexcept
+void CToolBarHolder::SyncToolbarButtons() const noexcept
 {
     for (const MeasureButton mode : Modes)
         Send(m_toolbar, TB_PRESSBUTTON, mode, mode == m_mode);

@@ -63,7 +63,7 @@ public:
     void SetMeasuring(bool measuring) noexcept { m_measuring = measuring; }
 
     void RefreshAreaButton() const;
-    void SyncButtons() const noexcept;
+    void SyncToolbarButtons() const noexcept;
 
 private:
     // What decides on the measure type that suits a map.

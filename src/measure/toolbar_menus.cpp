@@ -120,6 +120,11 @@ UINT CToolBarHolder::TrackMenu(HMENU menu, MeasureButton below) const noexcept
     POINT corner{button.left, button.bottom};
     ClientToScreen(Handle(), &corner);
 
+    // After a quick click the button's tip is still due, and under Wine it would come up over the menu.
+    Subclass tips;
+    tips.Attach(reinterpret_cast<HWND>(Send(m_toolbar, TB_GETTOOLTIPS)),
+                [](const Message& message) { return message.id == WM_TIMER ? Reply(0) : Unhandled; });
+
     const Lifetime::Watch alive(ObjectLifetime());
     const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN,
                                        ClampToMonitorWorkArea(corner.x, corner.y), corner.y, 0, Handle(), nullptr);
