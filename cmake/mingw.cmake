@@ -4,7 +4,7 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ZUVO_PROCESSOR)
 set(CMAKE_SYSTEM_PROCESSOR ${ZUVO_PROCESSOR})
 set(CMAKE_CXX_COMPILER ${ZUVO_PROCESSOR}-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER ${ZUVO_PROCESSOR}-w64-mingw32-windres)
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../scripts/run-captured")
 
 # SSE2 makes doubles doubles. Windows calls back with a stack that is aligned to four bytes only.
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse -mstackrealign")
