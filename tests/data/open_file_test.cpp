@@ -150,7 +150,9 @@ TEST_F(OpenFile, TheWorldIsCutAtTheAntimeridian)
 TEST_F(OpenFile, TheTownBringsItsFieldSettingsSubtypesAndTables)
 {
     ASSERT_EQ(Open(SourceFile("samples/town.json")), L"");
-    const auto parcels = LayersOf(Map()).at(3);
+    const auto layers = LayersOf(Map());
+    const auto parcels =
+        *std::ranges::find(layers, L"Parcels", [](ILayer* layer) { return Get(layer, &ILayer::get_Name); });
     const auto infos = Require(As<IOrderedFieldSettings>(parcels), &IOrderedFieldSettings::get_FieldInfos);
     EXPECT_EQ(Get(Get(infos, &IFieldInfoSet::get_FieldInfo, 0), &IFieldInfo::get_Alias), L"Parcel");
 
