@@ -7,6 +7,12 @@
 #include "display_tools/map_flicker.h"
 #include "display_tools/map_swipe.h"
 #include "display_tools/transparency_command.h"
+#include "find/address_result.h"
+#include "find/features_page.h"
+#include "find/find_commands.h"
+#include "find/find_dlg.h"
+#include "find/result_menus.h"
+#include "find/row_writer.h"
 #include "hyperlink/globe_hyperlink_tool.h"
 #include "hyperlink/map_hyperlink_tool.h"
 #include "identify/identify_array.h"
@@ -23,18 +29,37 @@ constexpr GUID Commands[] = {CATID_ControlsCommands};
 constexpr GUID MapCommands[] = {CATID_ControlsCommands, CATID_MapCommands};
 constexpr GUID GlobeCommands[] = {CATID_ControlsCommands, CATID_GlobeCommands};
 constexpr GUID MapAndGlobeCommands[] = {CATID_ControlsCommands, CATID_GlobeCommands, CATID_MapCommands};
+constexpr GUID FindPages[] = {CATID_MapFindPages, CATID_GlobeFindPages};
 
 constexpr ClassEntry Classes[] = {
     {CLSID_ControlsMapHyperlinkTool, L"ControlsMapHyperlinkTool", CreateInstanceOf<CQVHyperlink>, Commands},
+    {CLSID_ControlsMapFindCommand, L"ControlsMapFindCommand", CreateInstanceOf<CQVFind>, MapCommands},
     {CLSID_ServiceLayerCreditsDialog, L"ServiceLayerCreditsDialog", CreateInstanceOf<ServiceLayerCreditsDialog>},
+    {CLSID_FindDlg, L"FindDlg", CreateInstanceOf<FindDlg>},
+    {CLSID_FindDlgUpdate, L"FindDlgUpdate", CreateInstanceOf<FindDlgUpdate>},
+    {CLSID_FindTabFeatures, L"FindTabFeatures", CreateInstanceOf<FindTabFeatures>, FindPages},
+    {CLSID_FindTabFeaturesContextMenuMap, L"FindTabFeaturesContextMenuMap", CreateInstanceOf<FindTabFeaturesContextMenuMap, Aggregation::Refused>},
+    {CLSID_FindTabFeaturesContextMenuItemsMap, L"FindTabFeaturesContextMenuItemsMap", CreateInstanceOf<FindTabFeaturesContextMenuItemsMap>, Commands},
+    {CLSID_FindTabFeaturesContextMenuGlobe, L"FindTabFeaturesContextMenuGlobe", CreateInstanceOf<FindTabFeaturesContextMenuGlobe, Aggregation::Refused>},
+    {CLSID_FindTabFeaturesContextMenuItemsGlobe, L"FindTabFeaturesContextMenuItemsGlobe", CreateInstanceOf<FindTabFeaturesContextMenuItemsGlobe>, Commands},
+    {CLSID_FindTabFeaturesContextMenuQV, L"FindTabFeaturesContextMenuQV", CreateInstanceOf<FindTabFeaturesContextMenuQV, Aggregation::Refused>},
+    {CLSID_FindTabFeaturesContextMenuItemsQV, L"FindTabFeaturesContextMenuItemsQV", CreateInstanceOf<FindTabFeaturesContextMenuItemsQV>, Commands},
+    {CLSID_FindTabEmbeddedCorvaneLocatorContextMenuMap, L"FindTabEmbeddedCorvaneLocatorContextMenuMap", CreateInstanceOf<FindTabEmbeddedCorvaneLocatorContextMenuMap, Aggregation::Refused>},
+    {CLSID_FindTabEmbeddedCorvaneLocatorContextMenuItemsMap, L"FindTabEmbeddedCorvaneLocatorContextMenuItemsMap", CreateInstanceOf<FindTabEmbeddedCorvaneLocatorContextMenuItemsMap>, Commands},
+    {CLSID_FindTabEmbeddedCorvaneLocatorContextMenuGlobe, L"FindTabEmbeddedCorvaneLocatorContextMenuGlobe", CreateInstanceOf<FindTabEmbeddedCorvaneLocatorContextMenuGlobe, Aggregation::Refused>},
+    {CLSID_FindTabEmbeddedCorvaneLocatorContextMenuItemsGlobe, L"FindTabEmbeddedCorvaneLocatorContextMenuItemsGlobe", CreateInstanceOf<FindTabEmbeddedCorvaneLocatorContextMenuItemsGlobe>, Commands},
+    {CLSID_FindTabEmbeddedCorvaneLocatorContextMenuQV, L"FindTabEmbeddedCorvaneLocatorContextMenuQV", CreateInstanceOf<FindTabEmbeddedCorvaneLocatorContextMenuQV, Aggregation::Refused>},
+    {CLSID_FindTabEmbeddedCorvaneLocatorContextMenuItemsQV, L"FindTabEmbeddedCorvaneLocatorContextMenuItemsQV", CreateInstanceOf<FindTabEmbeddedCorvaneLocatorContextMenuItemsQV>, Commands},
     {CLSID_ControlsGlobeHyperlinkTool, L"ControlsGlobeHyperlinkTool",
      CreateInstanceOf<CControlsGlobeHyperlinkTool, Aggregation::Refused>, Commands},
+    {CLSID_ControlsGlobeFindCommand, L"ControlsGlobeFindCommand", CreateInstanceOf<CControlsGlobeFindCommand>, GlobeCommands},
     {CLSID_ControlsMapFlickerCommand, L"ControlsMapFlickerCommand", CreateInstanceOf<CControlsMapFlickerCommand>,
      MapCommands},
     {CLSID_ControlsGlobeFlickerCommand, L"ControlsGlobeFlickerCommand", CreateInstanceOf<CControlsGlobeFlickerCommand>,
      GlobeCommands},
     {CLSID_ControlsFlickerRateToolControl, L"ControlsFlickerRateToolControl",
      CreateInstanceOf<CControlsFlickerRateToolControl>, MapAndGlobeCommands},
+    {CLSID_CorvaneAddressFindData, L"CorvaneAddressFindData", CreateInstanceOf<CorvaneAddressFindData>},
     {CLSID_IdentifyArray, L"IdentifyArray", CreateInstanceOf<CIdentifyArray>},
     {CLSID_ControlsMapMeasureTool, L"ControlsMapMeasureTool", CreateInstanceOf<CQVMeasure>, MapCommands},
     {CLSID_ControlsMapSwipeTool, L"ControlsMapSwipeTool", CreateInstanceOf<CQVSwipe>, MapCommands},

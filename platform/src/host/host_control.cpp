@@ -50,6 +50,7 @@ STDMETHODIMP HostControl::Open(zuvoHook kind, HWND parent, const RECT* bounds) n
         Maps maps{Create<IMap>(CLSID_Map)};
         if (kind == zuvoHook::PageLayoutControl)
             maps.push_back(Create<IMap>(CLSID_Map));
+        m_published = PublishedClasses::OfThisThread();
         m_window.Open(parent, *bounds);
         m_kind = kind;
         m_showsGlobe = showsGlobe;
@@ -73,6 +74,7 @@ STDMETHODIMP HostControl::Close() noexcept
     const HRESULT result = Guard([&] { Announce(HookClosed); });
     std::exchange(m_commands, {}).clear();
     m_window.Destroy();
+    m_published.reset();
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/published_classes.h"
 #include "framework/events.h"
 #include "host/host_window.h"
 #include "host/stock_actions.h"
@@ -123,6 +124,7 @@ private:
     bool m_running = true;
     IHostSite* m_site = nullptr;
     HostWindow m_window{*this};
+    std::shared_ptr<PublishedClasses> m_published;
 
     Maps m_maps;
     std::shared_ptr<Presentation> m_presentation;

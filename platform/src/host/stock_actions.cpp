@@ -1,6 +1,7 @@
 #include "host/stock_actions.h"
 
 #include "map/layer_tree.h"
+#include "platform/find.h"
 #include "platform/host_settings.h"
 #include "platform/identify.h"
 
@@ -118,6 +119,8 @@ ComPtr<IFeature> FeatureIn(IUnknown* object)
 {
     if (const auto result = As<IRowResult>(object))
         return As<IFeature>(Get(result, &IRowResult::get_Row));
+    if (const auto result = As<IFeatureFindResult>(object))
+        return Get(result, &IFeatureFindResult::get_Feature);
     return As<IFeature>(object);
 }
 
@@ -127,6 +130,8 @@ ComPtr<IGeometry> ShapeOf(IUnknown* object)
         return geometry;
     if (const auto feature = FeatureIn(object))
         return Get(feature, &IFeature::get_Shape);
+    if (const auto result = As<IShapeFindResult>(object))
+        return Get(result, &IShapeFindResult::get_Shape);
     return ShapeOfResult(object);
 }
 

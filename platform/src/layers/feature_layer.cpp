@@ -8,6 +8,7 @@
 #include "layers/layer_effects.h"
 #include "layers/layer_identify.h"
 #include "layers/layer_links.h"
+#include "layers/layer_search.h"
 #include "layers/layer_selection.h"
 #include "layers/layer_table.h"
 #include "layers/simple_symbol.h"
@@ -23,6 +24,7 @@ using FeatureLayerAspects = ComObject<
     LayerEffects,
     ServiceLayer,
     FeatureIdentify,
+    FeatureSearch,
     FieldSettings,
     LayerLinks,
     LayerSelection,
