@@ -15,7 +15,8 @@ struct Column
     long width;
 };
 
-constexpr Column Columns[FeatureColumnCount] = {{IDS_COLUMN_VALUE, 100}, {IDS_COLUMN_LAYER, 66}, {IDS_COLUMN_FIELD, 47}};
+constexpr Column Columns[FeatureColumnCount] = {
+    {IDS_COLUMN_VALUE, 100}, {IDS_COLUMN_LAYER, 66}, {IDS_COLUMN_FIELD, 47}};
 
 constexpr bool IsColumn(long index) noexcept
 {

@@ -73,7 +73,8 @@ void CFindFeaturesDlg::SearchLayer(IFindDlgUpdate* writer, const Query& query, I
 
 Variant CFindFeaturesDlg::GetSearchFields(const Query& query, ISearchableLayer* layer)
 {
-    return query.field ? Variant::ArrayOf(std::span(&*query.field, 1)) : Get(layer, &ISearchableLayer::get_SearchFields);
+    return query.field ? Variant::ArrayOf(std::span(&*query.field, 1))
+                       : Get(layer, &ISearchableLayer::get_SearchFields);
 }
 
 void CFindFeaturesDlg::WriteResultRows(IFindDlgUpdate* writer, IArray* results, IMap* map)

@@ -122,7 +122,8 @@ void CFindDlg::AddPage(Page page)
 int CFindDlg::TabOrder(std::wstring_view caption)
 {
     constexpr UINT FixedPlaces[] = {IDS_PAGE_FEATURES, IDS_PAGE_LOCATIONS, IDS_PAGE_LINEAR_REFERENCING};
-    const auto found = std::ranges::find_if(FixedPlaces, [&](UINT id) { return EqualsNoCase(caption, ResourceText(id)); });
+    const auto found =
+        std::ranges::find_if(FixedPlaces, [&](UINT id) { return EqualsNoCase(caption, ResourceText(id)); });
     return found != std::end(FixedPlaces) ? static_cast<int>(found - FixedPlaces) : -1;
 }
 

@@ -107,7 +107,8 @@ Gathered FeatureMenuItems::GatherWithoutLabels(IObjectSet* rows, HookAction acti
     if (action == HookAction::Select || action == HookAction::Unselect)
         return CollectResultItems(rows);
     const MenuHost host = m_layout.host;
-    return CollectResultFeatures(rows, host == MenuHost::Globe || (host == MenuHost::DocumentViewer && m_hook.IsGlobe()));
+    return CollectResultFeatures(rows,
+                                 host == MenuHost::Globe || (host == MenuHost::DocumentViewer && m_hook.IsGlobe()));
 }
 
 } // namespace zuvo

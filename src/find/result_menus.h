@@ -86,17 +86,26 @@ public:
 };
 
 using FindTabFeaturesContextMenuMap = MenuClass<ResultMenu, FeatureMenuMap, CLSID_FindTabFeaturesContextMenuMap>;
-using FindTabFeaturesContextMenuItemsMap = MenuClass<FeatureMenuItems, FeatureMenuMap, CLSID_FindTabFeaturesContextMenuItemsMap>;
+using FindTabFeaturesContextMenuItemsMap =
+    MenuClass<FeatureMenuItems, FeatureMenuMap, CLSID_FindTabFeaturesContextMenuItemsMap>;
 using FindTabFeaturesContextMenuGlobe = MenuClass<ResultMenu, FeatureMenuGlobe, CLSID_FindTabFeaturesContextMenuGlobe>;
-using FindTabFeaturesContextMenuItemsGlobe = MenuClass<FeatureMenuItems, FeatureMenuGlobe, CLSID_FindTabFeaturesContextMenuItemsGlobe>;
+using FindTabFeaturesContextMenuItemsGlobe =
+    MenuClass<FeatureMenuItems, FeatureMenuGlobe, CLSID_FindTabFeaturesContextMenuItemsGlobe>;
 using FindTabFeaturesContextMenuQV = MenuClass<ResultMenu, FeatureMenuQV, CLSID_FindTabFeaturesContextMenuQV>;
-using FindTabFeaturesContextMenuItemsQV = MenuClass<FeatureMenuItems, FeatureMenuQV, CLSID_FindTabFeaturesContextMenuItemsQV>;
+using FindTabFeaturesContextMenuItemsQV =
+    MenuClass<FeatureMenuItems, FeatureMenuQV, CLSID_FindTabFeaturesContextMenuItemsQV>;
 
-using FindTabEmbeddedCorvaneLocatorContextMenuMap = MenuClass<ResultMenu, AddressMenuMap, CLSID_FindTabEmbeddedCorvaneLocatorContextMenuMap>;
-using FindTabEmbeddedCorvaneLocatorContextMenuItemsMap = MenuClass<AddressMenuItems, AddressMenuMap, CLSID_FindTabEmbeddedCorvaneLocatorContextMenuItemsMap>;
-using FindTabEmbeddedCorvaneLocatorContextMenuGlobe = MenuClass<ResultMenu, AddressMenuGlobe, CLSID_FindTabEmbeddedCorvaneLocatorContextMenuGlobe>;
-using FindTabEmbeddedCorvaneLocatorContextMenuItemsGlobe = MenuClass<AddressMenuItems, AddressMenuGlobe, CLSID_FindTabEmbeddedCorvaneLocatorContextMenuItemsGlobe>;
-using FindTabEmbeddedCorvaneLocatorContextMenuQV = MenuClass<ResultMenu, AddressMenuQV, CLSID_FindTabEmbeddedCorvaneLocatorContextMenuQV>;
-using FindTabEmbeddedCorvaneLocatorContextMenuItemsQV = MenuClass<AddressMenuItems, AddressMenuQV, CLSID_FindTabEmbeddedCorvaneLocatorContextMenuItemsQV>;
+using FindTabEmbeddedCorvaneLocatorContextMenuMap =
+    MenuClass<ResultMenu, AddressMenuMap, CLSID_FindTabEmbeddedCorvaneLocatorContextMenuMap>;
+using FindTabEmbeddedCorvaneLocatorContextMenuItemsMap =
+    MenuClass<AddressMenuItems, AddressMenuMap, CLSID_FindTabEmbeddedCorvaneLocatorContextMenuItemsMap>;
+using FindTabEmbeddedCorvaneLocatorContextMenuGlobe =
+    MenuClass<ResultMenu, AddressMenuGlobe, CLSID_FindTabEmbeddedCorvaneLocatorContextMenuGlobe>;
+using FindTabEmbeddedCorvaneLocatorContextMenuItemsGlobe =
+    MenuClass<AddressMenuItems, AddressMenuGlobe, CLSID_FindTabEmbeddedCorvaneLocatorContextMenuItemsGlobe>;
+using FindTabEmbeddedCorvaneLocatorContextMenuQV =
+    MenuClass<ResultMenu, AddressMenuQV, CLSID_FindTabEmbeddedCorvaneLocatorContextMenuQV>;
+using FindTabEmbeddedCorvaneLocatorContextMenuItemsQV =
+    MenuClass<AddressMenuItems, AddressMenuQV, CLSID_FindTabEmbeddedCorvaneLocatorContextMenuItemsQV>;
 
 } // namespace zuvo

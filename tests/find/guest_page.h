@@ -143,7 +143,8 @@ public:
         Check(CoRegisterClassObject(clsid, Make<Factory>(object)->Unknown(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
                                     &cookie));
         m_members.emplace_back(clsid, cookie);
-        Check(Create<ICatRegister>(CLSID_StdComponentCategoriesMgr)->RegisterClassImplCategories(clsid, 1, &m_category));
+        Check(
+            Create<ICatRegister>(CLSID_StdComponentCategoriesMgr)->RegisterClassImplCategories(clsid, 1, &m_category));
     }
 
     ComPtr<GuestPage> AddPage(const std::wstring& caption, Fault fault = Fault::None)
