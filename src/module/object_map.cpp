@@ -16,6 +16,7 @@
 #include "hyperlink/globe_hyperlink_tool.h"
 #include "hyperlink/map_hyperlink_tool.h"
 #include "identify/identify_array.h"
+#include "identify/map_identify_tool.h"
 #include "measure/measure_tool.h"
 #include "platform/categories.h"
 #include "zuvoControls/classes.h"
@@ -32,6 +33,7 @@ constexpr GUID MapAndGlobeCommands[] = {CATID_ControlsCommands, CATID_GlobeComma
 constexpr GUID FindPages[] = {CATID_MapFindPages, CATID_GlobeFindPages};
 
 constexpr ClassEntry Classes[] = {
+    {CLSID_ControlsMapIdentifyTool, L"ControlsMapIdentifyTool", CreateInstanceOf<CQVIdentifyTool>, MapCommands},
     {CLSID_ControlsMapHyperlinkTool, L"ControlsMapHyperlinkTool", CreateInstanceOf<CQVHyperlink>, Commands},
     {CLSID_ControlsMapFindCommand, L"ControlsMapFindCommand", CreateInstanceOf<CQVFind>, MapCommands},
     {CLSID_ServiceLayerCreditsDialog, L"ServiceLayerCreditsDialog", CreateInstanceOf<ServiceLayerCreditsDialog>},

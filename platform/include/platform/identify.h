@@ -74,6 +74,13 @@ struct IMapAwareResult : IUnknown
     ZUVO_METHOD putref_Map(IBasicMap* map) noexcept = 0;
 };
 
+// A result that has no shape to give, and shows where it lies by itself.
+ZUVO_INTERFACE(ISelfFlashingResult, "1882873D-0533-4D7E-A4B1-58EBA2BAE7F7");
+struct ISelfFlashingResult : IUnknown
+{
+    ZUVO_METHOD FlashOn(IScreenDisplay* display) noexcept = 0;
+};
+
 // A class of `CATID_IdentifyObjects` that can become the result for an object picked in a layer.
 ZUVO_INTERFACE(IResultResolver, "E0AC5811-6818-41EC-8EC3-19B564BB8890");
 struct IResultResolver : IUnknown
