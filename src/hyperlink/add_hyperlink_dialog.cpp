@@ -9,6 +9,28 @@
 
 namespace zuvo
 {
+namespace
+{
+
+// Not every version of the button heeds a bitmap's alpha, so the picture is laid over the button's colour.
+UniqueBitmap LoadButtonImage(UINT id) noexcept
+{
+    UniqueBitmap image(LoadImageResource(ResourceInstance(), MAKEINTRESOURCEW(id), nullptr));
+    BITMAP layout{};
+    if (!image || !GetObjectW(image, sizeof layout, &layout) || !layout.bmBits || layout.bmBitsPixel != 32)
+        return image;
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    for (RGBQUAD& pixel : std::span(static_cast<RGBQUAD*>(layout.bmBits), layout.bmWidth * layout.bmHeight))
+    {
+        const int clear = 255 - std::exchange(pixel.rgbReserved, 255);
+        pixel.rgbRed += GetRValue(face) * clear / 255;
+        pixel.rgbGreen += GetGValue(face) * clear / 255;
+        pixel.rgbBlue += GetBValue(face) * clear / 255;
+    }
+    return image;
+}
+
+} // namespace
 
 CAddHyperlinkDlg::CAddHyperlinkDlg() noexcept : CBaseDlg(IDD_ADD_HYPERLINK) {}
 
@@ -22,7 +44,7 @@ bool CAddHyperlinkDlg::OnInitDialog(LPARAM)
                     {IDC_LINK_BROWSE, CDialogResize::MoveX},
                     {IDC_LINK_URL, CDialogResize::SizeX}});
 
-    m_browseImage.Reset(LoadImageResource(ResourceInstance(), MAKEINTRESOURCEW(IDP_BROWSE), nullptr));
+    m_browseImage = LoadButtonImage(IDP_BROWSE);
     if (m_browseImage)
         Send(Item(IDC_LINK_BROWSE), BM_SETIMAGE, IMAGE_BITMAP, m_browseImage.Get());
     else

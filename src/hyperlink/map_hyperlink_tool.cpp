@@ -222,7 +222,7 @@ STDMETHODIMP CQVHyperlink::OnMouseDown(long button, long, long x, long y) noexce
         const long tolerance =
             Get(TryCreate<ISelectionSettings>(CLSID_SelectionSettings), &ISelectionSettings::get_ClickTolerance);
         const HyperlinkHitArray matches = HitsNear(m_hits, screen, {x, y}, tolerance);
-        if (matches.size() > 1)
+        if (!matches.empty())
             HideTip();
         LaunchOrChoose(m_hook, matches, ViewWindow());
         m_overLink = false;

@@ -34,6 +34,21 @@ TEST(AddHyperlink, AnswersTheTextOfTheChosenKindAsTyped)
     EXPECT_TRUE(IsLinkOf(link, 7));
 }
 
+TEST(AddHyperlink, BrowsingFillsInTheDocument)
+{
+    const TemporaryFolder folder;
+    const std::wstring plan = folder.Write("plan.txt", "plan");
+    const OnDialog user(L"Add Hyperlink", [&](HWND dialog) {
+        const OnDialog browser(L"Open", [&](HWND open) {
+            SetWindowTextW(WindowOfClass(L"Edit", open), plan.c_str());
+            PostMessageW(open, WM_COMMAND, IDOK, 0);
+        });
+        ClickButton(dialog, IDC_LINK_BROWSE);
+        ClickButton(dialog, IDOK);
+    });
+    EXPECT_EQ(Get(AskForHyperlink(1), &IFeatureLink::get_Text), plan);
+}
+
 class HyperlinkManager : public testing::Test
 {
 protected:
