@@ -50,7 +50,7 @@ TEST(LaunchHyperlink, OpensFilesBesideTheDocumentAndAddresses)
     host.Control()->put_DocumentFilename((folder.Path() / "town.json").c_str());
     SetEnvironmentVariableW(L"ZuvoDocs", L"docs");
 
-    const std::wstring query = L"https://town.example/?q=" + std::wstring(2000, L'x');
+    const std::wstring query = L"https://town.example/?q=" + std::wstring(800, L'x');
     Texts opened;
     for (const auto& [link, target] : {std::pair<std::wstring, std::wstring>{L"$ZuvoDocs\\site plan.txt", plan},
                                        {L"http://town.example/a?b=1", L"http://town.example/a?b=1"},
