@@ -1,4 +1,5 @@
 #include "framework/gdi.h"
+#include "platform/export.h"
 #include "support/sample_data.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ constexpr COLORREF White = RGB(255, 255, 255);
 
 COLORREF ColorAt(IMap* map, const Bounds& view, POINT pixel)
 {
+    Check(As<ITransformOutput>(TransformOf(map))->put_MatchesScreen(VARIANT_TRUE));
     const Surface surface(Width(Frame), Height(Frame));
     FillSolid(surface, Frame, White);
     const auto bounds = MakeEnvelope(view, Get(map, &IBasicMap::get_SpatialReference));
