@@ -13,9 +13,9 @@ constexpr long AtTheEnd = -1;
 
 constexpr std::pair<UINT, LayerMode> FixedEntries[] = {
     {IDS_TOP_MOST_LAYER, LayerMode::TopMost},
-    {IDS_VISIBLE_LAYERS, LayerMode::Visible},
-    {IDS_SELECTABLE_LAYERS, LayerMode::Selectable},
-    {IDS_ALL_LAYERS, LayerMode::All},
+    {IDS_IDENTIFY_VISIBLE_LAYERS, LayerMode::Visible},
+    {IDS_IDENTIFY_SELECTABLE_LAYERS, LayerMode::Selectable},
+    {IDS_IDENTIFY_ALL_LAYERS, LayerMode::All},
 };
 
 } // namespace
