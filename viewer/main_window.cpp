@@ -55,6 +55,7 @@ void MainWindow::AddCommands()
 {
     m_commands.Add(MakeNavigateCommand());
     m_commands.Add(MakeFullExtentCommand());
+    m_commands.Add(MakeBookmarksCommand());
     m_commands.AddSeparator();
 
     const bool onGlobe = Is<IGlobeHookHelper>(m_hook);

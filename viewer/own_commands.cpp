@@ -1,7 +1,9 @@
 #include "own_commands.h"
 
 #include "platform/command_base.h"
-#include "platform/hook.h"
+#include "platform/hook_helper.h"
+#include "platform/places.h"
+#include "platform/popup_menu.h"
 #include "resources/viewer_ids.h"
 #include "zuvoControls/display_tools.h"
 
@@ -65,6 +67,52 @@ private:
     }
 };
 
+class BookmarksCommand final : public OwnCommand
+{
+public:
+    BookmarksCommand() : OwnCommand(IDP_BOOKMARKS, IDS_BOOKMARKS, IDS_BOOKMARKS_MESSAGE, L"Viewer_Bookmarks") {}
+
+    STDMETHODIMP get_Enabled(VARIANT_BOOL* enabled) noexcept override
+    {
+        return Answer(enabled, [&] { return Get(Bookmarks(), &IArray::get_Count) > 0; });
+    }
+
+    STDMETHODIMP OnClick() noexcept override
+    {
+        return Guard([&] {
+            CHookActions actions;
+            actions.putref_Hook(As<IDispatch>(m_hook));
+            const auto bookmarks = ElementsOf<IGraphicElement>(Bookmarks());
+            const auto menu = Create<IPopupMenu>(CLSID_PopupMenu);
+            for (const auto& bookmark : bookmarks)
+                Require(menu, &IPopupMenu::AddItem, CaptionOf(bookmark).c_str(), nullptr, VARIANT_FALSE);
+
+            const HWND window = Get(m_hook, &IHookHelper::get_hWnd);
+            POINT cursor{};
+            GetCursorPos(&cursor);
+            ScreenToClient(window, &cursor);
+            Check(menu->Show(cursor.x, 0, window));
+            if (const long chosen = Require(menu, &IPopupMenu::get_ChosenItem); chosen != NoMenuItem)
+                Check(actions.DoAction(Get(bookmarks.at(chosen), &IGraphicElement::get_Geometry), HookAction::ZoomTo));
+        });
+    }
+
+private:
+    ComPtr<IArray> Bookmarks() const
+    {
+        return Get(As<IHostPlaces>(m_hook), &IHostPlaces::get_Places, PlaceList::Bookmarks);
+    }
+
+    // A single ampersand would mark an access key.
+    static std::wstring CaptionOf(IGraphicElement* bookmark)
+    {
+        std::wstring caption;
+        for (const wchar_t letter : Get(bookmark, &IGraphicElement::get_Name))
+            caption.append(letter == L'&' ? 2 : 1, letter);
+        return caption;
+    }
+};
+
 class CreditsCommand final : public OwnCommand
 {
 public:
@@ -81,6 +129,11 @@ public:
 };
 
 } // namespace
+
+ComPtr<ICommand> MakeBookmarksCommand()
+{
+    return Make<BookmarksCommand>();
+}
 
 ComPtr<ICommand> MakeCreditsCommand()
 {

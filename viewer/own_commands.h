@@ -9,6 +9,7 @@ namespace zuvo::viewer
 // Puts the current tool down, which leaves the mouse to the host control's panning.
 ComPtr<ICommand> MakeNavigateCommand();
 ComPtr<ICommand> MakeFullExtentCommand();
+ComPtr<ICommand> MakeBookmarksCommand();
 ComPtr<ICommand> MakeCreditsCommand();
 
 } // namespace zuvo::viewer

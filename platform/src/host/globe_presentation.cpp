@@ -22,6 +22,7 @@ public:
         return As<IActiveView>(Get(m_display, &IGlobeDisplay::get_Globe));
     }
     ComPtr<IGlobeDisplay> GlobeDisplay() const override { return m_display; }
+    ComPtr<IMap> DrawnMap() const override { return m_world->Map(); }
     void Detach() noexcept override { m_world->Detach(); }
 
     void Resize(const RECT& client) override

@@ -5,6 +5,7 @@
 #include "host/host_window.h"
 #include "host/stock_actions.h"
 #include "platform/host.h"
+#include "platform/places.h"
 #include "platform/view_events.h"
 #include "snapping/host_snapping.h"
 
@@ -31,8 +32,8 @@ public:
 
 // host_control.cpp holds its life, its document and its commands; host_services.cpp what it does for a command.
 class HostControl final
-    : public ComObject<IHostControl, IHookHelper, IGlobeHookHelper, IStockActions, IAppHookHelperAdmin, EmptyDispatch,
-                       HostSnapping, ActiveViewEventsSink, ConnectionPoint<IHookHelperEvents>>,
+    : public ComObject<IHostControl, IHookHelper, IGlobeHookHelper, IStockActions, IHostPlaces, IAppHookHelperAdmin,
+                       EmptyDispatch, HostSnapping, ActiveViewEventsSink, ConnectionPoint<IHookHelperEvents>>,
       HostWindow::Owner
 {
 public:
@@ -80,6 +81,9 @@ public:
     // IStockActions
     STDMETHODIMP CanDo(HookAction action, IArray* objects, IArray* layers, VARIANT_BOOL* enabled) noexcept override;
     STDMETHODIMP Do(HookAction action, IArray* objects, IArray* layers, IStringArray* labels) noexcept override;
+
+    // IHostPlaces
+    STDMETHODIMP get_Places(PlaceList list, IArray** places) noexcept override;
 
     // IAppHookHelperAdmin
     STDMETHODIMP get_ContextItem(IUnknown** item) noexcept override;

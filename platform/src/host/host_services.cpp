@@ -1,6 +1,8 @@
+#include "core/arrays.h"
 #include "core/class_table.h"
 #include "framework/text.h"
 #include "host/host_control.h"
+#include "places/map_places.h"
 #include "platform/host_settings.h"
 
 #include <shellapi.h>
@@ -154,8 +156,18 @@ STDMETHODIMP HostControl::putref_ContextItem(IUnknown* item) noexcept
 ActionRequest HostControl::RequestFor(IArray* objects, IArray* layers, IStringArray* labels) const
 {
     const ComPtr<IBasicMap> focusMap = FocusMap();
-    return {m_presentation, focusMap ? focusMap : As<IBasicMap>(ActiveView()), m_settings,
-            ActionItemsOf(objects, layers, labels)};
+    return {m_presentation,    focusMap ? focusMap : As<IBasicMap>(ActiveView()),
+            m_settings,        ActionItemsOf(objects, layers, labels),
+            m_window.Handle(), m_site,
+            m_commands};
+}
+
+STDMETHODIMP HostControl::get_Places(PlaceList list, IArray** places) noexcept
+{
+    return Answer(places, [&] {
+        const auto map = As<IMapPlaces>(m_presentation ? m_presentation->DrawnMap() : nullptr);
+        return map ? MakeArray(map->Places(list)) : Create<IArray>(CLSID_ObjectArray);
+    });
 }
 
 STDMETHODIMP HostControl::CanDo(HookAction action, IArray* objects, IArray* layers, VARIANT_BOOL* enabled) noexcept

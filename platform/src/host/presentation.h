@@ -20,6 +20,9 @@ public:
     virtual ComPtr<IActiveView> ActiveView() const = 0;
     virtual ComPtr<IGlobeDisplay> GlobeDisplay() const { return nullptr; }
 
+    // The map that takes graphics and places: the focus map, or the one that a globe drapes.
+    virtual ComPtr<IMap> DrawnMap() const { return Get(ActiveView(), &IActiveView::get_FocusMap); }
+
     // Leaves the window for good.
     virtual void Detach() noexcept = 0;
     virtual void Resize(const RECT& client) = 0;

@@ -1,9 +1,15 @@
 #include "host/stock_actions.h"
 
+#include "core/arrays.h"
+#include "framework/text.h"
 #include "map/layer_tree.h"
+#include "places/annotation.h"
+#include "places/map_places.h"
+#include "places/my_places_dialog.h"
 #include "platform/find.h"
 #include "platform/host_settings.h"
 #include "platform/identify.h"
+#include "zuvoControls/identify.h"
 
 #include <algorithm>
 
@@ -80,6 +86,107 @@ template <bool selected> void SetSelected(const ActionRequest& request)
     request.presentation->ShowSelection();
 }
 
+ComPtr<IIdentifyTool> IdentifyToolOf(const ActionRequest& request)
+{
+    const auto found = std::ranges::find_if(request.commands, [](ICommand* command) {
+        return Is<IIdentifyTool>(command) && Get(command, &ICommand::get_Enabled);
+    });
+    return found != request.commands.end() ? As<IIdentifyTool>(*found) : nullptr;
+}
+
+bool IsIdentifiable(const ActionRequest& request, const ActionItem& item)
+{
+    return Is<IIdentifyTarget>(item.object) && IdentifyToolOf(request);
+}
+
+void Identify(const ActionRequest& request)
+{
+    std::vector<ComPtr<IUnknown>> results;
+    for (const ActionItem& item : request.items)
+        results.push_back(item.object);
+    const auto tool = IdentifyToolOf(request);
+    Check(tool->ClearResults());
+    Check(tool->putref_Results(MakeArray(results)));
+    Check(tool->ShowResultsWindow(VARIANT_TRUE, VARIANT_TRUE, VARIANT_TRUE));
+}
+
+constexpr COLORREF GraphicColor = RGB(232, 112, 16);
+
+template <Caption caption> void AddGraphics(const ActionRequest& request)
+{
+    const auto map = request.presentation->DrawnMap();
+    const AnnotationLook look{GraphicColor, MarkerStyle::Circle, caption, caption != Caption::Callout};
+    for (const ActionItem& item : request.items)
+        Check(map->AddGraphic(MakeAnnotation(ShapeOf(item.object), item.label, look)));
+}
+
+struct PlaceKind
+{
+    PlaceList list;
+    const wchar_t* title;
+    COLORREF color;
+    MarkerStyle marker;
+};
+
+constexpr PlaceKind Bookmark{PlaceList::Bookmarks, L"Bookmarks", GraphicColor, MarkerStyle::Circle};
+constexpr PlaceKind MyPlace{PlaceList::MyPlaces, L"My Places", RGB(32, 104, 208), MarkerStyle::Diamond};
+constexpr PlaceKind Stop{PlaceList::Stops, L"Stops", RGB(24, 144, 64), MarkerStyle::Circle};
+constexpr PlaceKind Barrier{PlaceList::Barriers, L"Barriers", RGB(208, 32, 32), MarkerStyle::Square};
+constexpr PlaceKind NetworkObject{PlaceList::NetworkObjects, L"Network objects", RGB(128, 56, 176),
+                                  MarkerStyle::Square};
+
+std::vector<ComPtr<IGraphicElement>>& PlacesOf(const ActionRequest& request, PlaceList list)
+{
+    return As<IMapPlaces>(request.presentation->DrawnMap())->Places(list);
+}
+
+template <const PlaceKind& kind> void AddPlaces(const ActionRequest& request)
+{
+    const AnnotationLook look{kind.color, kind.marker, Caption::Beside, false};
+    auto& places = PlacesOf(request, kind.list);
+    std::wstring name;
+    for (const ActionItem& item : request.items)
+    {
+        name = Trim(item.label).empty() ? Format(L"Place %d", static_cast<int>(places.size()) + 1) : item.label;
+        places.push_back(MakeAnnotation(ShapeOf(item.object), name, look));
+    }
+    const std::wstring added =
+        request.items.size() == 1 ? name : Format(L"%d places", static_cast<int>(request.items.size()));
+    Check(RefreshView(As<IActiveView>(request.presentation->DrawnMap()), DrawPhaseGraphics));
+    if (request.site)
+        request.site->OnStatusText(Format(L"%s: added %s.", kind.title, added).c_str());
+}
+
+bool CanMoveNetworkObject(const ActionRequest& request, const ActionItem& item)
+{
+    return request.items.size() == 1 && HasShape(request, item) &&
+           !PlacesOf(request, PlaceList::NetworkObjects).empty();
+}
+
+// The object that was added last.
+void MoveNetworkObject(const ActionRequest& request)
+{
+    const ActionItem& item = request.items.front();
+    const auto object = PlacesOf(request, PlaceList::NetworkObjects).back();
+    Check(object->putref_Geometry(ShapeOf(item.object)));
+    if (!item.label.empty())
+        Check(object->put_Name(item.label.c_str()));
+    Check(RefreshView(As<IActiveView>(request.presentation->DrawnMap()), DrawPhaseGraphics));
+}
+
+bool AnyItem(const ActionRequest&, const ActionItem&)
+{
+    return true;
+}
+
+void ShowMyPlaces(const ActionRequest& request)
+{
+    // Over the window from which the user asked for it.
+    const HWND active = GetActiveWindow();
+    ManageMyPlaces(active ? active : request.window, request.presentation->DrawnMap(),
+                   [&](IGeometry* shape) { request.presentation->ZoomTo({shape}); });
+}
+
 struct StockAction
 {
     HookAction code;
@@ -94,6 +201,17 @@ constexpr StockAction StockActions[] = {
     {HookAction::ZoomTo, HasShape, ZoomTo},
     {HookAction::Select, IsSelectable, SetSelected<true>},
     {HookAction::Unselect, IsSelected, SetSelected<false>},
+    {HookAction::Identify, IsIdentifiable, Identify},
+    {HookAction::AddGraphic, HasShape, AddGraphics<Caption::None>},
+    {HookAction::AddLabeledGraphic, HasShape, AddGraphics<Caption::Beside>},
+    {HookAction::AddCallout, HasShape, AddGraphics<Caption::Callout>},
+    {HookAction::CreateBookmark, HasShape, AddPlaces<Bookmark>},
+    {HookAction::AddToMyPlaces, HasShape, AddPlaces<MyPlace>},
+    {HookAction::ManageMyPlaces, AnyItem, ShowMyPlaces},
+    {HookAction::AddStop, HasShape, AddPlaces<Stop>},
+    {HookAction::AddBarrier, HasShape, AddPlaces<Barrier>},
+    {HookAction::AddNetworkObject, HasShape, AddPlaces<NetworkObject>},
+    {HookAction::MoveNetworkObject, CanMoveNetworkObject, MoveNetworkObject},
 };
 
 const StockAction* FindAction(HookAction code) noexcept

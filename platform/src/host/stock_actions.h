@@ -3,6 +3,7 @@
 
 #include "host/presentation.h"
 #include "host/settings.h"
+#include "platform/host.h"
 
 namespace zuvo::platform
 {
@@ -21,6 +22,9 @@ struct ActionRequest
     ComPtr<IBasicMap> map; // the focus map, the globe or the scene
     const Settings& settings;
     std::vector<ActionItem> items;
+    HWND window;
+    ComPtr<IHostSite> site;
+    std::vector<ComPtr<ICommand>> commands;
 };
 
 std::vector<ActionItem> ActionItemsOf(IArray* objects, IArray* layers, IStringArray* labels);

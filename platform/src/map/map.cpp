@@ -4,6 +4,7 @@
 #include "map/dynamic_map.h"
 #include "map/layer_tree.h"
 #include "map/view.h"
+#include "places/map_places.h"
 #include "platform/symbols.h"
 
 #include <limits>
@@ -42,7 +43,7 @@ ComPtr<ILayer> TakeOut(Layers& layers, ILayer* layer)
     return taken;
 }
 
-class Map final : public ComObject<View, IMap, DynamicMap, ILayerOwner, ILayerVisibilityQuery, IMapScaleInfo>
+class Map final : public ComObject<View, IMap, DynamicMap, ILayerOwner, ILayerVisibilityQuery, IMapScaleInfo, MapPlaces>
 {
 public:
     STDMETHODIMP get_Name(BSTR* name) noexcept override { return AnswerWith(name, m_name); }
@@ -265,6 +266,7 @@ private:
         {
             for (const auto& element : std::vector(m_graphics))
                 element->Draw(&display, tracker);
+            DrawPlaces(&display, tracker);
         }
     }
 
