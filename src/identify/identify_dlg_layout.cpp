@@ -172,7 +172,9 @@ void CQVIdentifyDlg::ArrangeSplit(long barPosition) const noexcept
     PlaceWindow(m_tree.Handle(), tree);
     PlaceWindow(Item(IDC_IDENTIFY_SPLITTER), bar);
     PlaceWindow(m_pane.Handle(), pane);
-    InvalidateRect(Item(IDC_IDENTIFY_SPLITTER), nullptr, FALSE);
+
+    // The three overlap while they move, and take each other's pixels along.
+    RedrawWindow(Handle(), &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 } // namespace zuvo

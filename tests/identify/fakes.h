@@ -1,0 +1,97 @@
+// Layers and results that a host may bring along, and that the platform has none of.
+#pragma once
+
+#include "platform/identify.h"
+#include "support/sample_data.h"
+
+#include <functional>
+
+namespace zuvo::test
+{
+
+using Lines = std::vector<std::wstring>;
+
+class FakeResult : public ComObject<IIdentifyTarget>
+{
+public:
+    explicit FakeResult(std::wstring name, ILayer* layer = nullptr) : m_name(std::move(name)), m_layer(layer) {}
+
+    STDMETHODIMP AcceptsLayer(ILayer*, VARIANT_BOOL* accepts) noexcept override { return AnswerWith(accepts, false); }
+    STDMETHODIMP get_hWnd(HWND* out) noexcept override { return AnswerWith(out, window); }
+    STDMETHODIMP get_Name(BSTR* name) noexcept override { return AnswerWith(name, m_name); }
+    STDMETHODIMP get_Layer(ILayer** layer) noexcept override { return AnswerWith(layer, m_layer); }
+
+    HWND window = nullptr;
+
+private:
+    std::wstring m_name;
+    ComPtr<ILayer> m_layer;
+};
+
+class RecordResult final : public ComObject<FakeResult, IPropertyResult>
+{
+public:
+    RecordResult(const wchar_t* name, const wchar_t* key, const Value& value) : ComObject(name)
+    {
+        Check(m_properties->put_Value(key, value));
+    }
+
+    STDMETHODIMP get_Properties(IPropertySet** properties) noexcept override { return AnswerWith(properties, m_properties); }
+
+private:
+    ComPtr<IPropertySet> m_properties = Create<IPropertySet>(CLSID_PropertySet);
+};
+
+// A raster layer without cells whose identify is the test's own code.
+class ScriptedLayer final : public ComObject<ILayerIdentify>
+{
+public:
+    using Script = std::function<HRESULT()>;
+
+    static ComPtr<ILayer> Named(const wchar_t* name, Script script)
+    {
+        const auto layer = As<ILayer>(Make<ScriptedLayer>(std::move(script)));
+        Check(layer->put_Name(Bstr(name).Get()));
+        return layer;
+    }
+
+    explicit ScriptedLayer(Script script) : m_script(std::move(script)) {}
+
+    STDMETHODIMP Identify(IGeometry*, IArray** results) noexcept override
+    {
+        *results = nullptr;
+        return Guard(m_script);
+    }
+
+private:
+    void FinalConstruct() override
+    {
+        Check(NqCreateInstance(CLSID_RasterLayer, Unknown(), CLSCTX_ALL, IID_IUnknown, m_inner.PutVoid()));
+    }
+
+    HRESULT QueryOwnInterface(REFIID iid, void** result) noexcept override
+    {
+        return iid == IidOf<ILayer>() ? m_inner->QueryInterface(iid, result) : ComObject::QueryOwnInterface(iid, result);
+    }
+
+    Script m_script;
+    ComPtr<IUnknown> m_inner;
+};
+
+inline ComPtr<IArray> ArrayOf(std::initializer_list<ComPtr<IUnknown>> objects)
+{
+    const auto array = Create<IArray>(CLSID_ObjectArray);
+    for (const auto& object : objects)
+        Check(array->Add(object));
+    return array;
+}
+
+inline ComPtr<IIdentifyTarget> ResultFor(IFeatureLayerInfo* layer, long objectId)
+{
+    const auto result = Create<IIdentifyTarget>(CLSID_FeatureIdentifyObject);
+    Require(result, &IIdentifyTarget::AcceptsLayer, layer);
+    Check(As<IFeatureResult>(result)->putref_Feature(FeatureOf(layer, objectId)));
+    return result;
+}
+
+} // namespace zuvo::test
