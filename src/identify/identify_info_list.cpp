@@ -1,4 +1,5 @@
 #include "identify/identify_info.h"
+#include "resources/common_ids.h"
 #include "resources/identify_ids.h"
 #include "resources/picture_ids.h"
 
@@ -31,8 +32,8 @@ void CIdentifyInfo::CreateList()
     if (ZUVOLocale::IsRightToLeftUI())
         ModifyStyle(List(), 0, WS_EX_RTLREADING, GWL_EXSTYLE);
     Send(List(), LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-    InsertColumn(List(), FieldColumn, IDS_FIELD);
-    InsertColumn(List(), ValueColumn, IDS_VALUE);
+    InsertColumn(List(), FieldColumn, IDS_COLUMN_FIELD);
+    InsertColumn(List(), ValueColumn, IDS_COLUMN_VALUE);
 
     m_linkIcons.Reset(ImageList_Create(IconSize, IconSize, ILC_COLOR32 | ILC_MASK, 2, 0));
     for (const UINT id : {IDI_HYPERLINK_VALUE, IDI_RASTER_VALUE})

@@ -3,6 +3,7 @@
 #include "framework/text.h"
 #include "module/module.h"
 #include "platform/identify.h"
+#include "resources/common_ids.h"
 #include "resources/identify_ids.h"
 
 namespace zuvo
@@ -14,7 +15,7 @@ void AppendLayerError(const std::wstring& layerName, HRESULT failure, std::wstri
     GetErrorInfo(0, error.Put());
     if (!errorText.empty())
         errorText += L"\r\n\r\n";
-    errorText += ResourceText(IDS_LAYER) + L": " + layerName;
+    errorText += ResourceText(IDS_COLUMN_LAYER) + L": " + layerName;
 
     if (const auto messages = As<IErrorMessages>(error))
     {
