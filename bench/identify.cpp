@@ -48,7 +48,8 @@ double SecondsOfBareTree(IFeatureLayerInfo* points)
     return SecondsOf([&] {
         {
             const RedrawOff quiet(tree);
-            for (const auto& result : ElementsOf<IIdentifyTarget>(Require(As<ILayerIdentify>(points), &ILayerIdentify::Identify, area)))
+            for (const auto& result :
+                 ElementsOf<IIdentifyTarget>(Require(As<ILayerIdentify>(points), &ILayerIdentify::Identify, area)))
             {
                 std::wstring label = Get(result, &IIdentifyTarget::get_Name);
                 TVINSERTSTRUCTW insertion{};

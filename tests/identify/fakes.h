@@ -36,7 +36,10 @@ public:
         Check(m_properties->put_Value(key, value));
     }
 
-    STDMETHODIMP get_Properties(IPropertySet** properties) noexcept override { return AnswerWith(properties, m_properties); }
+    STDMETHODIMP get_Properties(IPropertySet** properties) noexcept override
+    {
+        return AnswerWith(properties, m_properties);
+    }
 
 private:
     ComPtr<IPropertySet> m_properties = Create<IPropertySet>(CLSID_PropertySet);
@@ -71,7 +74,8 @@ private:
 
     HRESULT QueryOwnInterface(REFIID iid, void** result) noexcept override
     {
-        return iid == IidOf<ILayer>() ? m_inner->QueryInterface(iid, result) : ComObject::QueryOwnInterface(iid, result);
+        return iid == IidOf<ILayer>() ? m_inner->QueryInterface(iid, result)
+                                      : ComObject::QueryOwnInterface(iid, result);
     }
 
     Script m_script;

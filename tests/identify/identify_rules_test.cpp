@@ -86,15 +86,21 @@ TEST(FieldRows, FollowTheLayersSettingsAndNameCodesAndPlaceholders)
 {
     const auto layer = MakeLayer({L"Pipes",
                                   {{LineThrough({{0, 0}, {1, 1}}), {L"  Main ", 2, 0.3, L"{1}", L"<a/>"}}},
-                                  {{L"Name"}, {L"Kind", FieldType::Integer}, {L"Bore", FieldType::Double},
-                                   {L"Id", FieldType::Guid}, {L"Notes", FieldType::Xml}, {L"Plan", FieldType::Blob}}});
+                                  {{L"Name"},
+                                   {L"Kind", FieldType::Integer},
+                                   {L"Bore", FieldType::Double},
+                                   {L"Id", FieldType::Guid},
+                                   {L"Notes", FieldType::Xml},
+                                   {L"Plan", FieldType::Blob}}});
     const auto table = Require(layer, &IFeatureLayerInfo::get_FeatureTable);
     As<ISubtypes>(table)->put_SubtypeField(L"Kind");
     As<ISubtypes>(table)->AddSubtype(2, L"Water");
     const auto feature = FeatureOf(layer, 1);
     Require(feature, &IFeature::get_Shape)->put_MAware(VARIANT_TRUE);
 
-    const auto info = [&](long field) { return Require(As<IFieldSettings>(layer), &IFieldSettings::get_FieldInfo, field); };
+    const auto info = [&](long field) {
+        return Require(As<IFieldSettings>(layer), &IFieldSettings::get_FieldInfo, field);
+    };
     info(0)->put_Visible(VARIANT_FALSE);
     info(4)->put_Alias(L"Width");
     info(4)->put_Decimals(2);

@@ -30,9 +30,10 @@ struct IdentifyPane : testing::Test
     void OpenFieldMenu() { Send(window.List(), WM_CONTEXTMENU, window.List(), MAKELPARAM(-1, -1)); }
     Lines Labels() const { return ListColumn(window.List(), 0); }
 
-    ComPtr<IFeatureLayerInfo> parcels = MakeLayer({L"Parcels",
-                                                   {{Box(250, 250, 390, 390), {L"North", 9}}, {Box(250, 50, 390, 200), {L"South", 10}}},
-                                                   {{L"Name"}, {L"area", FieldType::Integer}}});
+    ComPtr<IFeatureLayerInfo> parcels =
+        MakeLayer({L"Parcels",
+                   {{Box(250, 250, 390, 390), {L"North", 9}}, {Box(250, 50, 390, 200), {L"South", 10}}},
+                   {{L"Name"}, {L"area", FieldType::Integer}}});
     std::optional<TestHost> host;
     IdentifyWindow window{nullptr};
 };
@@ -163,7 +164,8 @@ TEST_F(IdentifyPane, JunkInTheRegistryGivesTheDefaults)
 {
     const RECT frame = ScreenRect(window.Handle());
     const RECT bar = RectInParent(window.Splitter());
-    for (const wchar_t* junk : {L"", L"junk", L"100,100", L"0.00", L"nan", L"-5000,-5000,-4000,-4000", L"300,300,200,200"})
+    for (const wchar_t* junk :
+         {L"", L"junk", L"100,100", L"0.00", L"nan", L"-5000,-5000,-4000,-4000", L"300,300,200,200"})
     {
         host.reset();
         for (const wchar_t* name : {L"TopPercent", L"IdentifyDialogWindowPos", L"IsVertical", L"SortFieldsState"})

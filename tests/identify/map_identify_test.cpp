@@ -13,7 +13,8 @@ namespace
 
 ComPtr<IFeatureLayerInfo> Wells()
 {
-    return MakeLayer({L"Wells", {{PointAt(300, 300), {L"Deep"}}, {PointAt(320, 300), {L"Dry"}}, {PointAt(340, 300), {L"Old"}}}});
+    return MakeLayer(
+        {L"Wells", {{PointAt(300, 300), {L"Deep"}}, {PointAt(320, 300), {L"Dry"}}, {PointAt(340, 300), {L"Old"}}}});
 }
 
 ComPtr<IFeatureLayerInfo> Parcels()
@@ -39,7 +40,8 @@ struct MapIdentify : testing::Test
 
 TEST_F(MapIdentify, AClickListsTheTopMostFeatureWithItsFieldsInEveryKindOfHost)
 {
-    for (const zuvoHook kind : {zuvoHook::MapControl, zuvoHook::PageLayoutControl, zuvoHook::DocumentViewer, zuvoHook::Application})
+    for (const zuvoHook kind :
+         {zuvoHook::MapControl, zuvoHook::PageLayoutControl, zuvoHook::DocumentViewer, zuvoHook::Application})
     {
         SCOPED_TRACE(static_cast<int>(kind));
         Open({Wells(), Parcels()}, {.kind = kind});
@@ -50,9 +52,10 @@ TEST_F(MapIdentify, AClickListsTheTopMostFeatureWithItsFieldsInEveryKindOfHost)
         EXPECT_EQ(window.Lines(), (Lines{L"Wells", L"  Deep"}));
         EXPECT_EQ(window.Fields(), (Lines{L"OBJECTID=1", L"Shape=Point", L"Name=Deep"}));
         EXPECT_EQ(window.Count(), L"Identified 1 feature");
-        EXPECT_EQ(std::ranges::count(host->Record().statusTexts, true, [](const std::wstring& text) {
-                      return text.starts_with(L"Identifying 1 Features");
-                  }), kind == zuvoHook::Application);
+        EXPECT_EQ(
+            std::ranges::count(host->Record().statusTexts, true,
+                               [](const std::wstring& text) { return text.starts_with(L"Identifying 1 Features"); }),
+            kind == zuvoHook::Application);
 
         Click(100, 100);
         EXPECT_EQ(window.Lines(), Lines{});
@@ -79,7 +82,8 @@ TEST_F(MapIdentify, TheChooserDecidesWhichLayersABoxAsks)
     const auto hidden = MakeLayer({L"Mines", {{PointAt(310, 310), {L"Pit"}}}});
     hidden->put_Visible(VARIANT_FALSE);
     wells->put_Selectable(VARIANT_FALSE);
-    Open({MakeGroup(L"Ground", {hidden, wells}), Parcels(), MakeRasterLayer(L"Photo", {370, 370, 400, 400}, RGB(1, 2, 3))});
+    Open({MakeGroup(L"Ground", {hidden, wells}), Parcels(),
+          MakeRasterLayer(L"Photo", {370, 370, 400, 400}, RGB(1, 2, 3))});
 
     const std::pair<const wchar_t*, Lines> cases[] = {
         {L"<Top-most layer>", {L"Wells"}},
@@ -142,7 +146,8 @@ TEST_F(MapIdentify, AFailingLayerIsNamedInTheTipBesideTheOtherResults)
         SetErrorInfo(0, As<IErrorInfo>(error));
         return E_FAIL;
     };
-    Open({ScriptedLayer::Named(L"A", failWithText), ScriptedLayer::Named(L"B", [] { return E_ACCESSDENIED; }), Parcels()});
+    Open({ScriptedLayer::Named(L"A", failWithText), ScriptedLayer::Named(L"B", [] { return E_ACCESSDENIED; }),
+          Parcels()});
     Click(300, 100);
     EXPECT_EQ(window.Lines(), (Lines{L"Parcels", L"  South"}));
     EXPECT_EQ(window.Outcome(), L"Error");
