@@ -8,6 +8,7 @@
 #include "support/find_ui.h"
 #include "support/menus.h"
 #include "zuvoControls/find.h"
+#include "zuvoControls/identify.h"
 
 #include <gtest/gtest.h>
 
@@ -263,6 +264,23 @@ TEST_F(FeatureMenu, SelectsAndCollectsPlaces)
     Run({0}, L"Manage My Places...");
     EXPECT_EQ(PlacesOf(*m_host, PlaceList::MyPlaces), Texts{L"San Luis"});
     EXPECT_NEAR(m_host->Extent().Center().x, 40, 0.1);
+}
+
+TEST_F(FeatureMenu, IdentifyShowsTheRowsInTheHostsIdentifyWindow)
+{
+    Open();
+    FindUi().SelectRows({0});
+    {
+        const MenuAnswer menu;
+        FindUi().OpenMenu();
+        EXPECT_FALSE(menu.Item(L"Identify...").enabled) << "the host has no Identify tool yet";
+    }
+    const auto tool = As<IIdentifyTool>(m_host->AddCommand(CLSID_ControlsMapIdentifyTool));
+    Run({0}, L"Identify...");
+    Run({1}, L"Identify...");
+    EXPECT_TRUE(Get(tool, &IIdentifyTool::get_ResultsWindowVisible));
+    EXPECT_EQ(TreeLines(WindowOfClass(WC_TREEVIEWW, Get(tool, &IIdentifyTool::get_ResultsWindow))),
+              (Texts{L"Cities", L"  San Luis"}));
 }
 
 TEST_F(FeatureMenu, WorksOnTheGlobe)

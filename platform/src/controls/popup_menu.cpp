@@ -14,6 +14,9 @@ namespace zuvo::platform
 namespace
 {
 
+// Some menus set the text right against the image.
+constexpr long GapAfterImage = 5;
+
 // Opaque, because menus without a theme ignore an image's alpha channel.
 UniqueBitmap CopyOnMenuBackground(HBITMAP bitmap)
 {
@@ -22,13 +25,13 @@ UniqueBitmap CopyOnMenuBackground(HBITMAP bitmap)
     const long width = shape.bmWidth;
     const long height = shape.bmHeight;
 
-    UniqueBitmap copy(CreateCompatibleBitmap(ClientDC(nullptr), width, height));
+    UniqueBitmap copy(CreateCompatibleBitmap(ClientDC(nullptr), width + GapAfterImage, height));
     ThrowUnless(copy, E_OUTOFMEMORY);
     const UniqueDC source(CreateCompatibleDC(nullptr));
     const UniqueDC target(CreateCompatibleDC(nullptr));
     const SelectedObject original(source, bitmap);
     const SelectedObject copied(target, copy);
-    FillSolid(target, {0, 0, width, height}, GetSysColor(COLOR_MENU));
+    FillSolid(target, {0, 0, width + GapAfterImage, height}, GetSysColor(COLOR_MENU));
     const bool hasAlpha = shape.bmBitsPixel == 32 && shape.bmBits;
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, static_cast<BYTE>(hasAlpha ? AC_SRC_ALPHA : 0)};
     AlphaBlend(target, 0, 0, width, height, source, 0, 0, width, height, blend);
