@@ -13,6 +13,25 @@ namespace
 
 constexpr wchar_t PrivateHiveKey[] = L"Software\\zuvoControls tests";
 
+std::vector<DWORD> g_linkedClasses;
+
+void OfferLinkedClasses()
+{
+    for (const ClassEntry& entry : ObjectMap())
+    {
+        ComPtr<IUnknown> factory;
+        Check(GetClassObject(entry.clsid, IID_IUnknown, factory.PutVoid()));
+        Check(CoRegisterClassObject(entry.clsid, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
+                                    &g_linkedClasses.emplace_back()));
+    }
+}
+
+void WithdrawLinkedClasses() noexcept
+{
+    for (const DWORD cookie : std::exchange(g_linkedClasses, {}))
+        CoRevokeClassObject(cookie);
+}
+
 } // namespace
 
 std::filesystem::path BuiltFile(const std::filesystem::path& name)
@@ -37,20 +56,23 @@ ComEnvironment::ComEnvironment()
     Check(OleInitialize(nullptr));
     InitCommonControls();
     Check(CallBuiltLibrary("zuvoDllRegisterServer"));
-    for (const ClassEntry& entry : ObjectMap())
-    {
-        ComPtr<IUnknown> factory;
-        Check(GetClassObject(entry.clsid, IID_IUnknown, factory.PutVoid()));
-        Check(CoRegisterClassObject(entry.clsid, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
-                                    &m_cookies.emplace_back()));
-    }
+    OfferLinkedClasses();
 }
 
 ComEnvironment::~ComEnvironment()
 {
-    for (const DWORD cookie : m_cookies)
-        CoRevokeClassObject(cookie);
+    WithdrawLinkedClasses();
     OleUninitialize();
+}
+
+BuiltClasses::BuiltClasses()
+{
+    WithdrawLinkedClasses();
+}
+
+BuiltClasses::~BuiltClasses()
+{
+    Guard(OfferLinkedClasses);
 }
 
 PrivateUserHive::PrivateUserHive()

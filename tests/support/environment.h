@@ -5,7 +5,6 @@
 #include "framework/scope.h"
 
 #include <filesystem>
-#include <vector>
 
 namespace zuvo::test
 {
@@ -24,9 +23,15 @@ class ComEnvironment : NonCopyable
 public:
     ComEnvironment();
     ~ComEnvironment();
+};
 
-private:
-    std::vector<DWORD> m_cookies;
+// While it lives, COM makes the library's classes from the built library after all, and holds no factory of this
+// program.
+class BuiltClasses : NonCopyable
+{
+public:
+    BuiltClasses();
+    ~BuiltClasses();
 };
 
 // An empty HKEY_CURRENT_USER for the whole process. The runner gives every test one.

@@ -22,8 +22,8 @@ public:
 class FailingCreation : NonCopyable
 {
 public:
-    explicit FailingCreation(long skipped) noexcept;
-    explicit FailingCreation(REFCLSID clsid) noexcept;
+    explicit FailingCreation(long skipped);
+    explicit FailingCreation(REFCLSID clsid);
     ~FailingCreation();
 
     bool Happened() const noexcept;

@@ -1,17 +1,12 @@
 #include "support/failures.h"
 
 #include "platform/services.h"
+#include "support/imports.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
 #include <new>
-
-// The import table's slot, through which all of this program reaches the function.
-#ifdef _WIN64
-#define _imp__NqCreateInstance __imp_NqCreateInstance
-#endif
-extern "C" decltype(&NqCreateInstance) _imp__NqCreateInstance;
 
 namespace
 {
@@ -32,22 +27,15 @@ struct Countdown
 Countdown g_allocation;
 Countdown g_creation;
 CLSID g_failingClass;
-decltype(&NqCreateInstance) g_realCreate;
+std::optional<zuvo::test::ReplacedImport> g_create;
 
 HRESULT CreateOrFail(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, void** result) noexcept
 {
     if (clsid != g_failingClass && !g_creation.Due())
-        return g_realCreate(clsid, outer, context, iid, result);
+        return g_create->Original<decltype(NqCreateInstance)>()(clsid, outer, context, iid, result);
     g_creation.happened = true;
     *result = nullptr;
     return E_OUTOFMEMORY;
-}
-
-decltype(&NqCreateInstance) ReplaceCreate(decltype(&NqCreateInstance) replacement) noexcept
-{
-    DWORD protection = 0;
-    VirtualProtect(&_imp__NqCreateInstance, sizeof replacement, PAGE_READWRITE, &protection);
-    return std::exchange(_imp__NqCreateInstance, replacement);
 }
 
 } // namespace
@@ -91,20 +79,20 @@ bool FailingAllocation::Happened() const noexcept
     return g_allocation.happened;
 }
 
-FailingCreation::FailingCreation(long skipped) noexcept
+FailingCreation::FailingCreation(long skipped)
 {
     g_creation = {skipped};
-    g_realCreate = ReplaceCreate(CreateOrFail);
+    g_create.emplace(GetModuleHandleW(nullptr), "NqCreateInstance", reinterpret_cast<void*>(CreateOrFail));
 }
 
-FailingCreation::FailingCreation(REFCLSID clsid) noexcept : FailingCreation(-1)
+FailingCreation::FailingCreation(REFCLSID clsid) : FailingCreation(-1)
 {
     g_failingClass = clsid;
 }
 
 FailingCreation::~FailingCreation()
 {
-    ReplaceCreate(g_realCreate);
+    g_create.reset();
     g_failingClass = {};
 }
 
