@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <malloc.h>
 
 namespace zuvo::test
 {
@@ -76,6 +77,31 @@ std::string Counted(long count, const char* what)
     return count > 0 ? std::to_string(count) + ' ' + what + "; " : "";
 }
 
+// Counts the blocks of COM's allocator, from which texts and safe arrays come.
+class TaskMemorySpy final : public IMallocSpy
+{
+public:
+    STDMETHODIMP QueryInterface(REFIID, void** result) override { return *result = this, S_OK; }
+    STDMETHODIMP_(ULONG) AddRef() override { return 1; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+
+    STDMETHODIMP_(void*) PostAlloc(void* block) override { return blocks += block != nullptr, block; }
+    STDMETHODIMP_(void*) PreFree(void* block, BOOL) override { return blocks -= block != nullptr, block; }
+
+    STDMETHODIMP_(SIZE_T) PreAlloc(SIZE_T size) override { return size; }
+    STDMETHODIMP_(void) PostFree(BOOL) override {}
+    STDMETHODIMP_(SIZE_T) PreRealloc(void* block, SIZE_T size, void** moved, BOOL) override { return *moved = block, size; }
+    STDMETHODIMP_(void*) PostRealloc(void* block, BOOL) override { return block; }
+    STDMETHODIMP_(void*) PreGetSize(void* block, BOOL) override { return block; }
+    STDMETHODIMP_(SIZE_T) PostGetSize(SIZE_T size, BOOL) override { return size; }
+    STDMETHODIMP_(void*) PreDidAlloc(void* block, BOOL) override { return block; }
+    STDMETHODIMP_(int) PostDidAlloc(void*, BOOL, int answer) override { return answer; }
+    STDMETHODIMP_(void) PreHeapMinimize() override {}
+    STDMETHODIMP_(void) PostHeapMinimize() override {}
+
+    long blocks = 0;
+};
+
 // The transparency popup has no owner to disable.
 bool IsModal(HWND window)
 {
@@ -128,16 +154,20 @@ std::string Traces::Remaining() const
 
 long HeapBlocks()
 {
-    HANDLE heaps[64];
-    const DWORD count = GetProcessHeaps(std::size(heaps), heaps);
-    long blocks = 0;
-    for (HANDLE heap : std::span(heaps, count))
-    {
-        HeapLock(heap);
-        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
-            blocks += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0;
-        HeapUnlock(heap);
-    }
+    // Registered once and for good, for COM refuses to let go of a spy while any of its blocks is in use.
+    static TaskMemorySpy& spy = []() -> TaskMemorySpy& {
+        ExportOf<void()>(GetModuleHandleW(L"oleaut32.dll"), "SetOaNoCache")();
+        auto* const registered = new TaskMemorySpy;
+        Check(CoRegisterMallocSpy(registered));
+        return *registered;
+    }();
+
+    long blocks = spy.blocks;
+    auto* const heap = reinterpret_cast<HANDLE>(_get_heap_handle());
+    HeapLock(heap);
+    for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
+        blocks += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0;
+    HeapUnlock(heap);
     return blocks;
 }
 

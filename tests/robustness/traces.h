@@ -29,7 +29,8 @@ private:
     const long m_files;
 };
 
-// The blocks in use in all heaps of the process.
+// The blocks in use from `new`, `malloc` and COM's allocator. The process heap is left out, for there Wine itself loses
+// a block with every dialog, a bare message box included.
 long HeapBlocks();
 
 // Stands in for a user who closes every message box, modal dialog and menu at once.
