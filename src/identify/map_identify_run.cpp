@@ -11,17 +11,6 @@ namespace zuvo
 namespace
 {
 
-constexpr long DefaultTolerancePixels = 3;
-
-long TolerancePixels(const CHookHelper& hook) noexcept
-{
-    if (hook.IsDrovik())
-        return hook.get_LongSetting(L"IdentifySearchTolerance");
-    long tolerance = DefaultTolerancePixels;
-    hook.get_SearchTolerancePixels(&tolerance);
-    return tolerance;
-}
-
 std::wstring StatisticsText(long count)
 {
     return ResourceText(IDS_STATISTICS_IDENTIFYING) + Format(L" %d ", count) + ResourceText(IDS_FEATURES);
@@ -57,7 +46,7 @@ ComPtr<IEnvelope> CQVIdentifyTool::SearchEnvelope(IMap* map, POINT release) cons
 {
     const auto [left, right] = std::minmax(m_pressPixel.x, release.x);
     const auto [top, bottom] = std::minmax(m_pressPixel.y, release.y);
-    const long tolerance = TolerancePixels(m_hook);
+    const long tolerance = TolerancePixels();
     RECT box{left - tolerance, top - tolerance, right + tolerance, bottom + tolerance};
 
     const auto envelope = Create<IEnvelope>(CLSID_Envelope);

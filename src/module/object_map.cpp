@@ -15,6 +15,7 @@
 #include "find/row_writer.h"
 #include "hyperlink/globe_hyperlink_tool.h"
 #include "hyperlink/map_hyperlink_tool.h"
+#include "identify/globe_identify_tool.h"
 #include "identify/identify_array.h"
 #include "identify/map_identify_tool.h"
 #include "measure/measure_tool.h"
@@ -76,6 +77,8 @@ constexpr ClassEntry Classes[] = {
      CreateInstanceOf<CControlsFlickerRateToolControl>, MapAndGlobeCommands},
     {CLSID_CorvaneAddressFindData, L"CorvaneAddressFindData", CreateInstanceOf<CorvaneAddressFindData>},
     {CLSID_IdentifyArray, L"IdentifyArray", CreateInstanceOf<CIdentifyArray>},
+    {CLSID_ControlsGlobeIdentifyTool, L"ControlsGlobeIdentifyTool",
+     CreateInstanceOf<CControlsGlobeIdentifyTool, Aggregation::Refused>, GlobeCommands},
     {CLSID_ControlsMapMeasureTool, L"ControlsMapMeasureTool", CreateInstanceOf<CQVMeasure>, MapCommands},
     {CLSID_ControlsMapSwipeTool, L"ControlsMapSwipeTool", CreateInstanceOf<CQVSwipe>, MapCommands},
     {CLSID_ControlsGlobeSwipeTool, L"ControlsGlobeSwipeTool", CreateInstanceOf<CControlsGlobeSwipeTool>, GlobeCommands},

@@ -16,7 +16,10 @@ class FakeResult : public ComObject<IIdentifyTarget>
 public:
     explicit FakeResult(std::wstring name, ILayer* layer = nullptr) : m_name(std::move(name)), m_layer(layer) {}
 
-    STDMETHODIMP AcceptsLayer(ILayer*, VARIANT_BOOL* accepts) noexcept override { return AnswerWith(accepts, false); }
+    STDMETHODIMP AcceptsLayer(ILayer* layer, VARIANT_BOOL* accepts) noexcept override
+    {
+        return AnswerWith(accepts, m_layer && SameObject(layer, m_layer));
+    }
     STDMETHODIMP get_hWnd(HWND* out) noexcept override { return AnswerWith(out, window); }
     STDMETHODIMP get_Name(BSTR* name) noexcept override { return AnswerWith(name, m_name); }
     STDMETHODIMP get_Layer(ILayer** layer) noexcept override { return AnswerWith(layer, m_layer); }
@@ -49,22 +52,22 @@ private:
 class ScriptedLayer final : public ComObject<ILayerIdentify>
 {
 public:
-    using Script = std::function<HRESULT()>;
-
-    static ComPtr<ILayer> Named(const wchar_t* name, Script script)
+    // One that finds nothing.
+    static ComPtr<ILayer> Named(const wchar_t* name, const std::function<HRESULT()>& script)
     {
-        const auto layer = As<ILayer>(Make<ScriptedLayer>(std::move(script)));
+        const auto scripted = Make<ScriptedLayer>();
+        scripted->identify = [script] {
+            Check(script());
+            return nullptr;
+        };
+        const auto layer = As<ILayer>(scripted);
         Check(layer->put_Name(Bstr(name).Get()));
         return layer;
     }
 
-    explicit ScriptedLayer(Script script) : m_script(std::move(script)) {}
+    STDMETHODIMP Identify(IGeometry*, IArray** results) noexcept override { return Answer(results, identify); }
 
-    STDMETHODIMP Identify(IGeometry*, IArray** results) noexcept override
-    {
-        *results = nullptr;
-        return Guard(m_script);
-    }
+    std::function<ComPtr<IArray>()> identify;
 
 private:
     void FinalConstruct() override
@@ -78,7 +81,6 @@ private:
                                       : ComObject::QueryOwnInterface(iid, result);
     }
 
-    Script m_script;
     ComPtr<IUnknown> m_inner;
 };
 

@@ -144,7 +144,7 @@ TEST(HostControl, AnnouncesRealChangesOnly)
         {}, {.secondMapLayers = {MakeLayer({.name = L"Lot", .features = {{Box(0, 0, 400, 400)}}, .color = Red})}});
     for (int twice = 0; twice < 2; ++twice)
     {
-        host.Set(L"IdentifySortFields", true);
+        host.Set(L"IdentifyAllowHyperlinks", false);
         host.Permit(Permission::Measure, false);
         Check(host.Control()->putref_FocusMap(host.Map(1)));
         Check(host.Map(0)->put_MapUnits(zuvoUnits::Feet));

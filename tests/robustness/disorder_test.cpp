@@ -40,10 +40,14 @@ public:
             int weight;
             void (Disorder::*call)();
         } calls[] = {
-            {"mouse", 34, &Disorder::Mouse},      {"key", 6, &Disorder::Key},
-            {"query", 14, &Disorder::Query},      {"click", 7, &Disorder::Click},
-            {"use window", 14, &Disorder::UseWindow}, {"pump", 12, &Disorder::Pump},
-            {"other tool call", 4, &Disorder::OtherToolCall}, {"change host", 6, &Disorder::ChangeHost},
+            {"mouse", 34, &Disorder::Mouse},
+            {"key", 6, &Disorder::Key},
+            {"query", 14, &Disorder::Query},
+            {"click", 7, &Disorder::Click},
+            {"use window", 14, &Disorder::UseWindow},
+            {"pump", 12, &Disorder::Pump},
+            {"other tool call", 4, &Disorder::OtherToolCall},
+            {"change host", 6, &Disorder::ChangeHost},
             {"remake command", 3, &Disorder::Remake},
         };
         int ticket = Below(100);
@@ -178,7 +182,8 @@ private:
     {
         auto windows = AllWindows();
         std::erase_if(windows, [&](HWND window) {
-            return !IsWindowVisible(window) || !IsWindowEnabled(window) || GetAncestor(window, GA_ROOT) == Host().FrameWindow();
+            return !IsWindowVisible(window) || !IsWindowEnabled(window) ||
+                   GetAncestor(window, GA_ROOT) == Host().FrameWindow();
         });
         if (windows.empty())
             return;
@@ -248,7 +253,8 @@ private:
             m_stage->ChooseLayer(Below(6) == 0 ? nullptr : layer);
             break;
         case 3:
-            if (const auto maps = ElementsOf<IMap>(Get(As<IHookHelper>(Host().Control()), &IHookHelper::get_Maps)); !maps.empty())
+            if (const auto maps = ElementsOf<IMap>(Get(As<IHookHelper>(Host().Control()), &IHookHelper::get_Maps));
+                !maps.empty())
                 Host().Control()->putref_FocusMap(OneOf(maps));
             break;
         case 4:

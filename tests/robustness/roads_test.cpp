@@ -92,6 +92,7 @@ const Road Roads[] = {
     {"Swipe", MapHost, CLSID_ControlsMapSwipeTool, Peel},
     {"Flicker", MapHost, CLSID_ControlsMapFlickerCommand, BlinkOnce},
     {"Transparency", MapHost, CLSID_ControlsLayerTransparencyCommand, [](const Walk&) {}},
+    {"GlobeIdentify", GlobeHost, CLSID_ControlsGlobeIdentifyTool, ClickPlace},
     {"GlobeHyperlink", GlobeHost, CLSID_ControlsGlobeHyperlinkTool, ClickPlace},
     {"GlobeFind", GlobeHost, CLSID_ControlsGlobeFindCommand, Search},
     {"GlobeSwipe", GlobeHost, CLSID_ControlsGlobeSwipeTool, Peel},

@@ -33,7 +33,9 @@ std::vector<ComPtr<ILayer>> Stage::NewLayers(bool globe)
 {
     const long system = globe ? Epsg::Wgs84 : TownSystem;
     const auto at = [&](double x, double y) { return Place(globe, x, y); };
-    const auto box = [&](double left, double right) { return Box(at(left, 0).x, at(0, -90).y, at(right, 0).x, at(0, 90).y); };
+    const auto box = [&](double left, double right) {
+        return Box(at(left, 0).x, at(0, -90).y, at(right, 0).x, at(0, 90).y);
+    };
     const auto layer = [&](const wchar_t* name, std::vector<FeatureSpec> features) {
         return MakeLayer({.name = name, .features = std::move(features), .system = system});
     };
@@ -44,7 +46,8 @@ std::vector<ComPtr<ILayer>> Stage::NewLayers(bool globe)
     Check(As<IHotlinkContainer>(places)->SetLinkField(L"Name", LinkType::Document));
     const auto roads = layer(L"Roads", {{LineThrough({at(-90, -40), at(90, -40)}), {L"Mill Lane"}}});
     const auto parcels = layer(L"Parcels", {{box(-90, 0), {L"West"}}, {box(0, 90), {L"East"}}});
-    const auto picture = MakeRasterLayer(L"Picture", {at(-100, 0).x, at(0, -100).y, at(100, 0).x, at(0, 100).y}, RGB(90, 90, 90), system);
+    const auto picture = MakeRasterLayer(L"Picture", {at(-100, 0).x, at(0, -100).y, at(100, 0).x, at(0, 100).y},
+                                         RGB(90, 90, 90), system);
     const auto hidden = layer(L"Hidden", {{box(-50, 50), {L"Mill site"}}});
     Check(hidden->put_Visible(VARIANT_FALSE));
     return {places, MakeGroup(L"Land", {roads, parcels}), picture, hidden};

@@ -90,7 +90,10 @@ public:
 
     STDMETHODIMP_(SIZE_T) PreAlloc(SIZE_T size) override { return size; }
     STDMETHODIMP_(void) PostFree(BOOL) override {}
-    STDMETHODIMP_(SIZE_T) PreRealloc(void* block, SIZE_T size, void** moved, BOOL) override { return *moved = block, size; }
+    STDMETHODIMP_(SIZE_T) PreRealloc(void* block, SIZE_T size, void** moved, BOOL) override
+    {
+        return *moved = block, size;
+    }
     STDMETHODIMP_(void*) PostRealloc(void* block, BOOL) override { return block; }
     STDMETHODIMP_(void*) PreGetSize(void* block, BOOL) override { return block; }
     STDMETHODIMP_(SIZE_T) PostGetSize(SIZE_T size, BOOL) override { return size; }
@@ -140,7 +143,8 @@ Traces::Traces(HMODULE library)
 
 std::string Traces::HooksAndTimers() const
 {
-    const auto running = std::ranges::count_if(g_timers, [](const WindowTimer& timer) { return IsWindow(timer.window); });
+    const auto running =
+        std::ranges::count_if(g_timers, [](const WindowTimer& timer) { return IsWindow(timer.window); });
     return Counted(g_hooks, "hooks") + Counted(static_cast<long>(running), "timers");
 }
 
@@ -171,8 +175,6 @@ long HeapBlocks()
     return blocks;
 }
 
-ModalCloser::ModalCloser() : m_timer(SetTimer(nullptr, 0, 10, CloseModals))
-{
-}
+ModalCloser::ModalCloser() : m_timer(SetTimer(nullptr, 0, 10, CloseModals)) {}
 
 } // namespace zuvo::test

@@ -4,6 +4,7 @@
 #include "globe/solids.h"
 #include "host/stock_actions.h"
 #include "platform/effects.h"
+#include "platform/globe_loading.h"
 
 namespace zuvo::platform
 {
@@ -15,7 +16,7 @@ bool Contains(const Layers& layers, ILayer* layer)
     return std::ranges::any_of(layers, [&](ILayer* held) { return SameObject(held, layer); });
 }
 
-class GlobeDisplay final : public ComObject<IGlobeDisplay, IGlobeLayers, IGlobeGround, IGlobePicker>
+class GlobeDisplay final : public ComObject<IGlobeDisplay, IGlobeLayers, IGlobeGround, IGlobePicker, IGlobeLoading>
 {
 public:
     GlobeDisplay(World* world, std::function<long()> flashMilliseconds)
@@ -117,10 +118,14 @@ public:
         return S_OK;
     }
 
+    STDMETHODIMP get_Outstanding(double* share) noexcept override { return AnswerWith(share, m_outstanding); }
+    STDMETHODIMP put_Outstanding(double share) noexcept override { return Store(m_outstanding, share); }
+
 private:
     const ComPtr<World> m_world;
     const ComPtr<IGlobe> m_globe;
     const ComPtr<ISceneViewer> m_viewer;
+    double m_outstanding = 0;
     const std::function<long()> m_flashMilliseconds;
 };
 

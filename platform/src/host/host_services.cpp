@@ -71,7 +71,8 @@ STDMETHODIMP HostControl::get_Setting(const wchar_t* name, VARIANT* value) noexc
 STDMETHODIMP HostControl::put_Setting(const wchar_t* name, VARIANT value) noexcept
 {
     return Guard([&] {
-        if (m_settings.Set(name, value))
+        // Identify notes its sorting here, and would lose its results on hearing of that.
+        if (m_settings.Set(name, value) && !EqualsNoCase(TextOf(name), L"IdentifySortFields"))
             Announce(HookSettingsChanged);
     });
 }

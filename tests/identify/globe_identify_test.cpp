@@ -1,0 +1,197 @@
+#include "fakes.h"
+#include "platform/categories.h"
+#include "platform/credits.h"
+#include "platform/globe_loading.h"
+#include "support/category_objects.h"
+#include "support/identify_window.h"
+#include "support/menus.h"
+#include "support/test_host.h"
+#include "zuvoControls/classes.h"
+
+#include <gtest/gtest.h>
+
+namespace zuvo::test
+{
+namespace
+{
+
+ComPtr<IFeatureLayerInfo> Lands()
+{
+    return MakeLayer({.name = L"Lands",
+                      .features = {{Box(-30, -20, -1, 20), {L"West"}},
+                                   {Box(1, -20, 30, 20), {L"East"}},
+                                   {Box(150, -40, 179.9, 40), {L"Far"}}},
+                      .system = Epsg::Wgs84});
+}
+
+ComPtr<IRasterLayer> Photo()
+{
+    return MakeRasterLayer(L"Photo", {-40, -40, 40, 40}, RGB(1, 2, 3), Epsg::Wgs84);
+}
+
+class Resolver final : public ComObject<FakeResult, IResultResolver>
+{
+public:
+    explicit Resolver(const wchar_t* name, ILayer* layer = nullptr) : ComObject(name, layer) {}
+
+    STDMETHODIMP Resolve(ILayer* layer, IUnknown*, VARIANT_BOOL* taken) noexcept override
+    {
+        return AcceptsLayer(layer, taken);
+    }
+};
+
+class Callback final : public ComObject<IIdentifyCallback>
+{
+public:
+    STDMETHODIMP OnIdentifyStarted() noexcept override
+    {
+        return Guard([&] { calls += "started "; });
+    }
+    STDMETHODIMP OnIdentifyFinished() noexcept override
+    {
+        return Guard([&] { calls += "finished "; });
+    }
+
+    std::string calls;
+};
+
+struct GlobeIdentify : testing::Test
+{
+    void Open(const std::vector<ComPtr<ILayer>>& layers, zuvoHook kind = zuvoHook::GlobeControl)
+    {
+        host.emplace(layers, OnGlobe(kind));
+        tool = host->UseTool(CLSID_ControlsGlobeIdentifyTool);
+        window = IdentifyWindow(tool);
+    }
+    void Click(double longitude, long keys = NoShiftKey) { host->Click(host->AtPlace(longitude, 0), keys); }
+
+    std::optional<TestHost> host;
+    ComPtr<ITool> tool;
+    IdentifyWindow window{nullptr};
+};
+
+TEST_F(GlobeIdentify, EachClickListsWhatLiesOnTheNearSideInEveryKindOfHost)
+{
+    for (const zuvoHook kind : {zuvoHook::GlobeControl, zuvoHook::DocumentViewer, zuvoHook::Application})
+    {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Open({Lands(), Photo()}, kind);
+        Click(-15);
+        EXPECT_EQ(window.Lines(), (Lines{L"Lands", L"  West"}));
+        EXPECT_EQ(window.Fields(), (Lines{L"OBJECTID=1", L"Shape=Polygon", L"Name=West"}));
+        Click(15);
+        EXPECT_EQ(window.Lines(), (Lines{L"Lands", L"  East"}));
+        EXPECT_NE(window.Location(), L"");
+
+        Click(-15, ShiftHeld);
+        Click(15, ShiftHeld);
+        EXPECT_EQ(window.Count(), L"Identified 2 features");
+        EXPECT_EQ(window.SelectedNode(), L"East");
+
+        host->Click({2, 2});
+        EXPECT_EQ(window.Lines(), Lines{});
+        EXPECT_EQ(window.Count(), L"No identified features");
+        EXPECT_EQ(window.Location(), L"");
+    }
+}
+
+TEST_F(GlobeIdentify, HitsBecomeResultsByEachOfTheFourRoutes)
+{
+    const auto guest = Make<ScriptedLayer>();
+    const auto guestLayer = As<ILayer>(guest);
+    Check(guestLayer->put_Name(Bstr(L"Guest").Get()));
+    int asked = 0;
+    guest->identify = [&] {
+        ++asked;
+        return ArrayOf({Make<FakeResult>(L"Own", guestLayer)->Unknown()});
+    };
+    const auto survey = MakeRasterLayer(L"Survey", {-40, -40, 40, 40}, RGB(9, 9, 9), Epsg::Wgs84);
+    CategoryObjects resolvers(CATID_IdentifyObjects);
+    resolvers.Add(Make<Resolver>(L"Declines")->Unknown());
+    resolvers.Add(Make<Resolver>(L"Resolved", survey)->Unknown());
+
+    Open({guestLayer, Lands(), survey, Photo()});
+    ChooseDropDownEntry(window.Chooser(), L"<Visible layers>");
+    Click(15);
+    EXPECT_EQ(window.Lines(),
+              (Lines{L"Guest", L"  Own", L"Lands", L"  East", L"Survey", L"  Resolved", L"Photo", L"  1, 2, 3"}));
+    EXPECT_EQ(asked, 1); // by the pick alone
+}
+
+TEST_F(GlobeIdentify, TheOutcomeStaysUntilTheNextRun)
+{
+    const auto guest = Make<ScriptedLayer>();
+    Open({As<ILayer>(guest), Lands()});
+    guest->identify = [&] {
+        Get(window.Tool(), &IIdentifyTool::get_TrackCancel)->Cancel();
+        return ArrayOf({});
+    };
+    Click(15);
+    EXPECT_EQ(window.Outcome(), L"Identify canceled");
+
+    // The pick gets a result that is for another layer, and the second question fails.
+    bool answered = false;
+    guest->identify = [&] {
+        ThrowUnless(!std::exchange(answered, true), E_FAIL);
+        return ArrayOf({Make<FakeResult>(L"Stray")->Unknown()});
+    };
+    Click(15);
+    EXPECT_EQ(window.Outcome(), L"Error");
+
+    guest->identify = [] {
+        Sleep(60);
+        return ArrayOf({});
+    };
+    host->Set(L"IdentifyTimeout", 10);
+    Click(15);
+    EXPECT_EQ(window.Outcome(), L"Identify tool has timed out");
+    EXPECT_EQ(window.Count(), L"No identified features");
+
+    host->Set(L"IdentifyTimeout", 0);
+    Click(15);
+    EXPECT_EQ(window.Outcome(), L"");
+    EXPECT_EQ(window.Count(), L"Identified 1 feature");
+}
+
+TEST_F(GlobeIdentify, ResultsOutliveSortingAndTheToolOutlivesClose)
+{
+    Open({Lands()});
+    const auto callback = Make<Callback>();
+    Check(window.Tool()->putref_IdentifyCallback(callback->Unknown()));
+    Check(window.Tool()->Close());
+    Click(15);
+    Click(-15);
+    EXPECT_EQ(callback->calls, "started finished finished ");
+
+    Check(host->Helper().put_BoolSetting(L"IdentifySortFields", true));
+    EXPECT_EQ(window.Lines(), (Lines{L"Lands", L"  West"}));
+}
+
+TEST_F(GlobeIdentify, AVisibleServiceThatIsStillLoadingBlocksTheTool)
+{
+    const auto lands = Lands();
+    Open({lands});
+    const auto enabled = [&] { return Get(As<ICommand>(tool), &ICommand::get_Enabled); };
+    Check(As<IGlobeLoading>(host->GlobeDisplay())->put_Outstanding(0.5));
+    EXPECT_TRUE(enabled());
+    Check(As<IServiceLayer>(lands)->SetService(MakeEnvelope({0, 0, 1, 1}), L"Survey"));
+    EXPECT_FALSE(enabled());
+    const POINT east = host->AtPlace(15, 0);
+    Check(tool->OnMouseDown(LeftButton, NoShiftKey, east.x, east.y));
+    EXPECT_EQ(window.Lines(), Lines{});
+    Check(lands->put_Visible(VARIANT_FALSE));
+    EXPECT_TRUE(enabled());
+}
+
+TEST_F(GlobeIdentify, ADocumentViewerThatTakesThePressHidesTheWindow)
+{
+    Open({Lands()}, zuvoHook::DocumentViewer);
+    ASSERT_TRUE(IsWindowVisible(window.Handle()));
+    host->Record().handlesAction = [](const OfferedAction& offer) { return offer.arguments.vt == (VT_ARRAY | VT_I4); };
+    Click(15);
+    EXPECT_FALSE(IsWindowVisible(window.Handle()));
+    EXPECT_EQ(window.Lines(), Lines{});
+}
+
+} // namespace
+} // namespace zuvo::test
