@@ -80,12 +80,19 @@ prepare_wine() {
     touch "$WINEPREFIX/ready"
 }
 
-# Wine's services inherit the output of whichever program starts them, and a reader would wait for them for ever.
-start_wine() {
-    prepare_wine
-    wineserver --persistent >/dev/null 2>&1 || true
-    # A virtual display has no window manager, for which Wine would wait two seconds whenever it hides a window.
+# A virtual display has no window manager, for which Wine would wait two seconds whenever it hides a window.
+describe_display() {
     local managed=Y
     [[ -z ${display_process:-} ]] || managed=N
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f >/dev/null 2>&1 </dev/null
+}
+
+# For a series of programs: the server stays between them, and none inherits the output of its services.
+start_wine() {
+    prepare_wine
+    # One that an interrupted run has left is bound to a display that is gone.
+    wineserver --kill 2>/dev/null || true
+    wineserver --wait
+    wineserver --persistent >/dev/null 2>&1
+    describe_display
 }

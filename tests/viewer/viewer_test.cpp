@@ -1,5 +1,4 @@
-#include "support/environment.h"
-#include "support/ui.h"
+#include "running_viewer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,58 +7,9 @@ namespace zuvo::test
 namespace
 {
 
-constexpr std::chrono::seconds Patience(40);
-
-// The built program, as a user starts it.
-class RunningViewer
-{
-public:
-    explicit RunningViewer(const std::wstring& arguments)
-    {
-        std::wstring commandLine = L"\"" + BuiltFile(L"zuvoViewer.exe").wstring() + L"\" " + arguments;
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
-        ThrowUnless(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   SourceFile(L"samples").c_str(), &startup, &process));
-        m_process.Reset(process.hProcess);
-        m_thread.Reset(process.hThread);
-    }
-    ~RunningViewer() { TerminateProcess(m_process, EXIT_FAILURE); }
-
-    HWND WaitForWindow(const wchar_t* className, const wchar_t* title) const
-    {
-        HWND window = nullptr;
-        ThrowUnless(PumpUntil([&] { return IsWindowVisible(window = FindWindowW(className, title)); }, Patience));
-        return window;
-    }
-
-    std::wstring DismissMessage() const
-    {
-        HWND box = WaitForWindow(L"#32770", L"zuvoViewer");
-        std::wstring text;
-        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            text += WindowText(child);
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-        PumpUntil([&] { return !IsWindow(box); });
-        return text;
-    }
-
-    DWORD ExitCode() const
-    {
-        DWORD code = STILL_ACTIVE;
-        PumpUntil([&] { return GetExitCodeProcess(m_process, &code) && code != STILL_ACTIVE; }, Patience);
-        return code;
-    }
-
-private:
-    UniqueFile m_process;
-    UniqueFile m_thread;
-};
-
 TEST(Viewer, OpensADocumentAndEndsCleanlyInEachHostKind)
 {
-    for (const std::wstring kind : {L"map", L"layout", L"document", L"application"})
+    for (const std::wstring kind : {L"map", L"layout", L"document", L"application", L"globe", L"document --globe"})
     {
         SCOPED_TRACE(testing::PrintToString(kind));
         const RunningViewer viewer(L"--host " + kind + L" town.json");
@@ -77,6 +27,14 @@ TEST(Viewer, NamesAFileThatItCannotOpenAndGoesOn)
     EXPECT_NE(viewer.DismissMessage().find(L"absent.geojson"), std::wstring::npos);
     PostMessageW(viewer.WaitForWindow(nullptr, L"town.json - zuvoViewer"), WM_CLOSE, 0, 0);
     EXPECT_EQ(viewer.ExitCode(), EXIT_SUCCESS);
+}
+
+TEST(Example, ShowsIdentifyAndEndsWhenItIsClosed)
+{
+    const RunningViewer example(L"world.json", L"zuvoExample.exe");
+    example.WaitForWindow(L"#32770", L"Identify");
+    PostMessageW(example.WaitForWindow(nullptr, L"Example"), WM_CLOSE, 0, 0);
+    EXPECT_EQ(example.ExitCode(), EXIT_SUCCESS);
 }
 
 TEST(Viewer, RefusesWrongArguments)

@@ -1,0 +1,199 @@
+// The built viewer and library in a process of their own, worked through the system's mouse and keyboard queue.
+#include "framework/text.h"
+#include "resources/measure_ids.h"
+#include "running_viewer.h"
+#include "support/time_limit.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace zuvo::test
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+
+constexpr COLORREF LakeColor = RGB(0, 0, 255);
+constexpr COLORREF BedColor = RGB(255, 255, 0);
+
+// Both layers reach beyond the view, which is 1,000 metres across.
+constexpr std::string_view Document = R"({"maps": [{
+  "name": "Lake", "system": 32632, "extent": [499500, 5500000, 500500, 5500001],
+  "layers": [
+    {"name": "Lake", "symbol": {"color": "#0000FF"}, "links": [{"feature": 1, "link": "depths.zuvotest"}],
+     "features": "lake.geojson"},
+    {"name": "Bed", "symbol": {"color": "#FFFF00"}, "features": "lake.geojson"}]}]})";
+constexpr std::string_view Lake = R"({"type": "FeatureCollection",
+  "crs": {"type": "name", "properties": {"name": "EPSG:32632"}},
+  "features": [{"type": "Feature", "properties": {"Name": "Mere"}, "geometry": {"type": "Polygon", "coordinates":
+    [[[499000, 5499000], [501000, 5499000], [501000, 5501000], [499000, 5501000], [499000, 5499000]]]}}]})";
+
+// By their identifiers on the viewer's toolbar.
+enum class Button
+{
+    Identify = 1003,
+    Hyperlink,
+    Find,
+    Measure,
+    Swipe,
+};
+
+void Inject(INPUT input)
+{
+    ThrowUnless(SendInput(1, &input, sizeof input) == 1);
+    PumpFor(100ms);
+}
+
+void Mouse(DWORD flags, LONG dx = 0, LONG dy = 0)
+{
+    Inject({.type = INPUT_MOUSE, .mi = {dx, dy, 0, flags, 0, 0}});
+}
+
+void MoveTo(POINT screen)
+{
+    constexpr int FullRange = 0x10000;
+    Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, MulDiv(screen.x, FullRange, GetSystemMetrics(SM_CXSCREEN)) + 1,
+          MulDiv(screen.y, FullRange, GetSystemMetrics(SM_CYSCREEN)) + 1);
+}
+
+void Click(POINT screen)
+{
+    MoveTo(screen);
+    Mouse(MOUSEEVENTF_LEFTDOWN);
+    Mouse(MOUSEEVENTF_LEFTUP);
+}
+
+void Type(std::initializer_list<WORD> keys)
+{
+    for (const WORD key : keys)
+    {
+        for (const DWORD flags : {0, KEYEVENTF_KEYUP})
+            Inject({.type = INPUT_KEYBOARD, .ki = {key, 0, flags, 0, 0}});
+    }
+}
+
+// `GetWindowText` does not ask the controls of another process.
+std::wstring TextIn(HWND control)
+{
+    wchar_t text[512] = {};
+    Send(control, WM_GETTEXT, std::size(text), text);
+    return text;
+}
+
+HWND ChildOfClass(HWND parent, const wchar_t* className)
+{
+    return FindWindowExW(parent, nullptr, className, nullptr);
+}
+
+class EndToEnd : public testing::Test
+{
+protected:
+    EndToEnd()
+    {
+        SetTimeLimit(5min);
+        folder.Write("lake.geojson", Lake);
+        folder.Write("depths.zuvotest", "");
+        viewer.emplace(L"\"" + folder.Write("lake.json", Document).wstring() + L"\"");
+        frame = viewer->WaitForWindow(nullptr, L"lake.json - zuvoViewer");
+        SetWindowPos(frame, nullptr, 0, 0, 900, 600, SWP_NOZORDER);
+        view = GetWindow(frame, GW_CHILD);
+        for (HWND child = view; child; child = GetWindow(child, GW_HWNDNEXT))
+            view = Height(ScreenRect(child)) * Width(ScreenRect(child)) > 400 * 400 ? child : view;
+    }
+
+    // In the middle row of the view, at that share of its width.
+    POINT InView(double share) const
+    {
+        const RECT place = ScreenRect(view);
+        return {place.left + std::lround(share * Width(place)), place.top + Height(place) / 2};
+    }
+
+    bool Shows(double share, COLORREF color) const
+    {
+        const POINT at = InView(share);
+        return PumpUntil([&] { return PixelAt(GetDesktopWindow(), at) == color; }, Patience);
+    }
+
+    void Push(Button button) const
+    {
+        HWND toolbar = ChildOfClass(frame, TOOLBARCLASSNAMEW);
+        ThrowUnless(PumpUntil([&] { return Send(toolbar, TB_ISBUTTONENABLED, static_cast<int>(button)); }, Patience));
+        RECT place{};
+        void* remote = VirtualAllocEx(viewer->Process(), nullptr, sizeof place, MEM_COMMIT, PAGE_READWRITE);
+        Send(toolbar, TB_GETRECT, static_cast<int>(button), remote);
+        ThrowUnless(ReadProcessMemory(viewer->Process(), remote, &place, sizeof place, nullptr));
+        POINT middle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        ClientToScreen(toolbar, &middle);
+        Click(middle);
+    }
+
+    // Moved beside the viewer, so that it covers nothing.
+    HWND Opened(const wchar_t* title) const
+    {
+        HWND window = viewer->WaitForWindow(L"#32770", title);
+        SetWindowPos(window, nullptr, 950, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return window;
+    }
+
+    static bool Says(HWND control, const wchar_t* pattern)
+    {
+        const std::wregex wanted(pattern);
+        const bool said = PumpUntil([&] { return std::regex_search(TextIn(control), wanted); }, Patience);
+        EXPECT_TRUE(said) << testing::PrintToString(TextIn(control));
+        return said;
+    }
+
+    TemporaryFolder folder;
+    std::optional<RunningViewer> viewer;
+    HWND frame = nullptr;
+    HWND view = nullptr;
+};
+
+TEST_F(EndToEnd, AUserIdentifiesFindsMeasuresFollowsALinkAndSwipes)
+{
+    ASSERT_TRUE(Shows(0.5, LakeColor));
+
+    Push(Button::Identify);
+    HWND identify = Opened(L"Identify");
+    Click(InView(0.5));
+    ASSERT_TRUE(Says(ChildOfClass(identify, STATUSCLASSNAMEW), L"Identified 1 feature"));
+
+    Push(Button::Find);
+    HWND find = Opened(L"Find");
+    Type({'E', 'R', 'E', VK_RETURN});
+    ASSERT_TRUE(PumpUntil([&] { return Send(ChildOfClass(find, WC_LISTVIEWW), LVM_GETITEMCOUNT) == 2; }, Patience));
+
+    Push(Button::Measure);
+    HWND measure = Opened(L"Measure");
+    Click(InView(0.25));
+    MoveTo(InView(0.75));
+    ASSERT_TRUE(Says(GetDlgItem(measure, IDC_MEASURE_RESULT), LR"(Length: (49[6-9]|50[0-3])(\.\d+)? Meters)"));
+    Type({VK_ESCAPE});
+
+    const auto log = folder.Path() / "opened.log";
+    const std::wstring command = Format(LR"("%s" "%s" "%%1")", BuiltFile("zuvoRecorder.exe").c_str(), log.c_str());
+    RegSetValueW(HKEY_CLASSES_ROOT, L".zuvotest", REG_SZ, L".zuvotest", 0);
+    RegSetValueW(HKEY_CLASSES_ROOT, LR"(.zuvotest\shell\open\command)", REG_SZ, command.c_str(), 0);
+    const ScopeExit forget([] { RegDeleteTreeW(HKEY_CLASSES_ROOT, L".zuvotest"); });
+    Push(Button::Hyperlink);
+    Click(InView(0.5));
+    ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(log); }, Patience));
+
+    Push(Button::Swipe);
+    MoveTo(InView(0.02));
+    Mouse(MOUSEEVENTF_LEFTDOWN);
+    MoveTo(InView(0.3));
+    MoveTo(InView(0.5));
+    EXPECT_TRUE(Shows(0.25, BedColor));
+    EXPECT_TRUE(Shows(0.75, LakeColor));
+    Mouse(MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(Shows(0.25, LakeColor));
+
+    PostMessageW(frame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(viewer->ExitCode(), EXIT_SUCCESS);
+}
+
+} // namespace
+} // namespace zuvo::test
