@@ -35,6 +35,13 @@ class Picture:
             self.fill([(x0 + dx, y0 + dy), (x1 + dx, y1 + dy), (x1 - dx, y1 - dy), (x0 - dx, y0 - dy)], paint)
             self.disc(x1, y1, width / 2, paint)
 
+    def around(self, x, y, width, height):
+        """A copy of the part with that centre and size."""
+        part = Picture(width, height, self.cell, None)
+        left, bottom = round((x - width / 2) / self.cell), round((y - height / 2) / self.cell)
+        part.pixels = [line[left:left + part.columns] for line in self.pixels[bottom:bottom + part.rows]]
+        return part
+
     def png(self):
         """With mottling and grain, in 256 colours to keep the file small."""
         chance = random.Random(1)

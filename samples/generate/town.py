@@ -163,7 +163,7 @@ def aerial(all_roads, all_lots, river):
         picture.stroke(line(u0, v1, u1, v0), 2.5, PAVING)
         for _ in range(45):
             paint_tree(picture, *bend(chance.uniform(u0 + 4, u1 - 4), chance.uniform(v0 + 4, v1 - 4)))
-    return picture.png()
+    return picture
 
 
 def main():
@@ -180,9 +180,14 @@ def main():
     write("town/hydrants.geojson", [feature("Point", on_map([bend(i * BLOCK_U + 6, j * BLOCK_V + 6)])[0],
                                             TAG=f"H-{i + 1}{j + 1}", FLOW=chance.randint(8, 19) * 100)
                                     for i in range(len(AVENUES)) for j in range(len(STREETS))], EPSG)
-    write("town/parks.geojson", [polygon(box(*park_plan(*block)), NAME=name) for block, name in PARKS.items()], EPSG)
+    write("town/parks.geojson", [polygon(box(*park_plan(*block)), NAME=name, RULES="town\\documents\\park-rules.txt")
+                                 for block, name in PARKS.items()], EPSG)
     write("town/river.geojson", [polygon(river, NAME="Alder Brook")], EPSG)
-    (SAMPLES / "town/aerial.png").write_bytes(aerial(all_roads, all_lots, river))
+    photograph = aerial(all_roads, all_lots, river)
+    (SAMPLES / "town/aerial.png").write_bytes(photograph.png())
+    for name, (i, j) in zip(("market-street", "park-1", "park-2"), ((3, 2), *PARKS)):
+        view = photograph.around(*bend((i + 0.5) * BLOCK_U, (j + 0.5) * BLOCK_V), 200, 150)
+        (SAMPLES / f"town/documents/{name}.png").write_bytes(view.png())
 
 
 if __name__ == "__main__":

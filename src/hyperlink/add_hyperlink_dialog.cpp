@@ -1,9 +1,9 @@
 #include "hyperlink/add_hyperlink_dialog.h"
 
+#include "common/file_dialog.h"
+#include "resources/common_ids.h"
 #include "resources/hyperlink_ids.h"
 #include "resources/picture_ids.h"
-
-#include <commdlg.h>
 
 #include <algorithm>
 
@@ -89,19 +89,7 @@ void CAddHyperlinkDlg::ChooseType(LinkType type) noexcept
 
 void CAddHyperlinkDlg::OnBrowse() const
 {
-    constexpr DWORD LongestPath = 32'768;
-    std::wstring filter = ResourceText(IDS_LINK_FILE_FILTER);
-    std::ranges::replace(filter, L'|', L'\0');
-    std::wstring path(LongestPath, L'\0');
-
-    OPENFILENAMEW request{};
-    request.lStructSize = sizeof request;
-    request.hwndOwner = Handle();
-    request.lpstrFilter = filter.c_str();
-    request.lpstrFile = path.data();
-    request.nMaxFile = LongestPath;
-    request.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR; // the current folder is the host's
-    if (GetOpenFileNameW(&request))
+    for (const std::wstring& path : AskForFilesToOpen({Handle(), IDS_ALL_FILES_FILTER}))
         SetWindowTextW(Item(IDC_LINK_DOCUMENT), path.c_str());
     UpdateOKButton();
 }

@@ -3,6 +3,7 @@
 #include "hyperlink/add_hyperlink_dialog.h"
 #include "hyperlink/layer_links.h"
 #include "platform/field_settings.h"
+#include "resources/common_ids.h"
 #include "resources/hyperlink_ids.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ bool CHyperlinkManagerDialog::OnInitDialog(LPARAM)
     SetWindowTextW(Item(IDC_LINKS_LAYER), Get(m_layer, &ILayer::get_Name).c_str());
     SetWindowTextW(Item(IDC_LINKS_FEATURE), FeatureLabel().c_str());
 
-    std::wstring heading = ResourceText(IDS_LINK_COLUMN);
+    std::wstring heading = ResourceText(IDS_COLUMN_NAME);
     LVCOLUMNW column{};
     column.mask = LVCF_FMT | LVCF_TEXT;
     column.fmt = LVCFMT_LEFT;

@@ -27,6 +27,7 @@ public:
     void ReleaseMap();
     void UpdatePaneUnits() { m_pane.SetMapUnits(GetMapUnits(m_focusMap)); }
     CIdentifyInfo& Pane() noexcept { return m_pane; }
+    void CloseRasterViewers() noexcept { m_pane.CloseRasterViewers(); }
     IdentifyStatusBar& Status() noexcept { return m_status; }
 
     // The layer chooser (identify_dlg_layers.cpp).

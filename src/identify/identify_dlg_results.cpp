@@ -38,7 +38,9 @@ HRESULT CQVIdentifyDlg::ShowResults(IIdentifyArray* results, bool flash, bool lo
     m_results = results;
 
     const long count = Get(results, &IIdentifyArray::get_Count);
-    if (count > 0 && Handle())
+    if (count <= 0)
+        m_pane.UpdateAttachments(nullptr);
+    else if (Handle())
     {
         const WaitCursor waiting;
         FillTree();

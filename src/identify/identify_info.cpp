@@ -28,6 +28,7 @@ HRESULT CIdentifyInfo::ShowRow(IUnknown* object, ITable* nodeTable, bool keepLoc
     if (!object)
         return S_FALSE;
     ShowIf(Item(IDC_INFO_HELP), false);
+    UpdateAttachments(object);
     m_hyperlinksAllowed =
         m_hook.HasPermission(Permission::Hyperlink) && m_hook.get_BoolSetting(L"IdentifyAllowHyperlinks");
     m_rasterViewerAllowed = m_hook.get_BoolSetting(L"IdentifyRasterViewer");
@@ -69,11 +70,21 @@ void CIdentifyInfo::Clear()
     }
 }
 
+void CIdentifyInfo::UpdateAttachments(IUnknown* object)
+{
+    const bool had = m_attachments.HasAttachments();
+    if (m_attachments.SetRow(object) == had)
+        return;
+    ShowIf(m_attachments.Handle(), !had);
+    Layout();
+}
+
 void CIdentifyInfo::Reset()
 {
     m_location.Reset();
     m_previousLayer.Reset();
     Clear();
+    UpdateAttachments(nullptr);
     m_fieldMemory.Clear();
     ShowIf(Item(IDC_INFO_HELP), true);
     ShowIf(List(), false);
@@ -137,6 +148,10 @@ Reply CIdentifyInfo::OnNotify(NMHDR& notification)
     case LVN_COLUMNCLICK:
         OnColumnClick(reinterpret_cast<NMLISTVIEW&>(notification).iSubItem);
         return 0;
+    case NM_CLICK:
+        if (IsMouseOnLink())
+            OpenHyperlink(reinterpret_cast<NMITEMACTIVATE&>(notification).iItem);
+        return 0;
     case NM_CUSTOMDRAW:
         return OnCustomDraw(reinterpret_cast<NMLVCUSTOMDRAW&>(notification));
     default:
@@ -154,6 +169,7 @@ bool CIdentifyInfo::OnInitDialog(LPARAM)
 
     m_listTop = RectInParent(List()).top;
     m_editGap = ClientRect(Handle()).right - RectInParent(Item(IDC_INFO_LOCATION)).right + Margin;
+    m_attachments.Create(Handle());
     Layout();
     UpdateLocationText();
     SetDialogFont(Handle());
@@ -166,6 +182,7 @@ void CIdentifyInfo::OnDestroy()
     m_embedded = nullptr;
     m_tracking = false;
     m_list.Detach();
+    m_attachments.SetRow(nullptr);
     m_previousLayer.Reset();
     Clear();
 }
@@ -175,9 +192,15 @@ void CIdentifyInfo::Layout() const noexcept
     if (!List())
         return;
     const RECT client = ClientRect(Handle());
-    const RECT body{0, m_listTop, client.right, std::max(client.bottom, m_listTop)};
+    RECT body{0, m_listTop, client.right, std::max(client.bottom, m_listTop)};
     if (m_embedded)
         PlaceWindow(m_embedded, body);
+    if (HWND strip = m_attachments.Handle(); strip && m_attachments.HasAttachments())
+    {
+        body.top += Height(ScreenRect(strip));
+        body.bottom = std::max(body.bottom, body.top);
+        PlaceWindow(strip, {0, m_listTop, client.right, body.top});
+    }
     for (HWND control : {List(), Item(IDC_INFO_HELP)})
     {
         PlaceWindow(control, body);

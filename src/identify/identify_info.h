@@ -1,9 +1,12 @@
 #pragma once
 
 #include "common/base_dlg.h"
+#include "identify/attachments/attachments_strip.h"
 #include "identify/field_rows.h"
 #include "identify/field_states.h"
+#include "identify/raster/raster_viewer.h"
 #include "platform/hook_helper.h"
+#include "platform/raster_items.h"
 
 namespace zuvo
 {
@@ -22,6 +25,8 @@ public:
     // An identify result or a row; S_FALSE for null. The table may be null.
     HRESULT ShowRow(IUnknown* object, ITable* nodeTable, bool keepLocation);
     void Clear();
+    void UpdateAttachments(IUnknown* object);
+    void CloseRasterViewers() noexcept { m_rasterViewers.CloseRasterViewers(); }
 
     // Back to the help text, with all field states forgotten.
     void Reset();
@@ -104,6 +109,11 @@ private:
     void OnListKeyDown(WORD key);
     void OnContextMenu(POINT screen);
 
+    // Values that can be opened (identify_info_links.cpp).
+    void MarkHyperlinkValue();
+    void OpenHyperlink(int row);
+    bool ShowRasterView() const;
+
     void UpdateLocationText() const;
     void EnableUnitsButton() const noexcept;
     void OnUnitsButton();
@@ -113,6 +123,9 @@ private:
     ShownObject m_shown;
     ComPtr<ILayer> m_previousLayer; // outlasts `Clear`, so that the columns keep their widths within a layer
     HWND m_embedded = nullptr;
+    CIdentifyAttachments m_attachments;
+    RasterViewers m_rasterViewers;
+    const ComPtr<ICatalogItemView> m_itemView = TryCreate<ICatalogItemView>(CLSID_CatalogItemViewWindow);
 
     Subclass m_list;
     std::vector<FieldRow> m_rows; // in the order of the fill; a list item's data is its index here

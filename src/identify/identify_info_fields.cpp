@@ -224,16 +224,19 @@ void CIdentifyInfo::OnContextMenu(POINT screen)
         {.captionId = IDS_FIELDS_SELECT_ALL, .run = [&] { SelectAllFields(); }, .beginsGroup = true},
         {.captionId = IDS_FIELDS_INVERT, .run = [&] { InvertSelection(); }},
         {.captionId = IDS_FIELDS_VIEW_HYPERLINK,
-         .run = {},
+         .run = [&] { OpenHyperlink(cell.row); },
          .beginsGroup = true,
          .enabled = row.isHyperlink,
          .isDefault = row.isHyperlink},
-        {.captionId = IDS_FIELDS_VIEW_RASTER, .run = {}, .enabled = row.isRaster, .isDefault = row.isRaster},
+        {.captionId = IDS_FIELDS_VIEW_RASTER,
+         .run = [&] { OpenHyperlink(cell.row); },
+         .enabled = row.isRaster,
+         .isDefault = row.isRaster},
     };
 
     // The host's messages are delivered while the menu is open, and may release the tool.
     const Lifetime::Watch alive(ObjectLifetime());
-    if (const MenuEntry* chosen = ChooseFrom(entries, List(), at); alive && chosen && chosen->run)
+    if (const MenuEntry* chosen = ChooseFrom(entries, List(), at); alive && chosen)
         chosen->run();
 }
 

@@ -49,11 +49,13 @@ void CIdentifyInfo::FillFieldList()
     Send(List(), LVM_DELETEALLITEMS);
     m_rows.clear();
 
-    auto rows = FieldRowsOf(m_shown, {Get(m_hook, &CHookHelper::get_HyperlinkBase), m_rasterViewerAllowed});
+    auto rows = FieldRowsOf(
+        m_shown, {Get(m_hook, &CHookHelper::get_HyperlinkBase), m_rasterViewerAllowed, m_itemView != nullptr});
     TableFieldStates* states = m_fieldMemory.AddTableFieldStates(m_shown.LayerOrTable());
     for (FieldRow& row : rows)
         InsertFieldRow(std::move(row), states);
     SortFields();
+    MarkHyperlinkValue();
 }
 
 void CIdentifyInfo::InsertFieldRow(FieldRow row, TableFieldStates* states)

@@ -5,6 +5,8 @@
 #include "resources/common_ids.h"
 #include "resources/identify_ids.h"
 
+#include <algorithm>
+
 namespace zuvo
 {
 
@@ -139,8 +141,12 @@ STDMETHODIMP CQVIdentifyTool::OnViewUnitsEvent() noexcept
     return Guard([&] { m_window.UpdatePaneUnits(); });
 }
 
-void CQVIdentifyTool::OnHookHelperEvent(long)
+void CQVIdentifyTool::OnHookHelperEvent(long code)
 {
+    constexpr long WithinDocument[] = {HookFocusMapChanged,    HookActiveViewChanged, HookSettingsChanged,
+                                       HookPermissionsChanged, HookViewerChanged,     HookWindowChanged};
+    if (std::ranges::count(WithinDocument, code) == 0)
+        m_window.CloseRasterViewers();
     TrackFocusMap();
 }
 

@@ -15,6 +15,7 @@
 #include "find/row_writer.h"
 #include "hyperlink/globe_hyperlink_tool.h"
 #include "hyperlink/map_hyperlink_tool.h"
+#include "identify/attachments/attachments_dlg.h"
 #include "identify/globe_identify_tool.h"
 #include "identify/identify_array.h"
 #include "identify/map_identify_tool.h"
@@ -37,6 +38,7 @@ constexpr ClassEntry Classes[] = {
     {CLSID_ControlsMapIdentifyTool, L"ControlsMapIdentifyTool", CreateInstanceOf<CQVIdentifyTool>, MapCommands},
     {CLSID_ControlsMapHyperlinkTool, L"ControlsMapHyperlinkTool", CreateInstanceOf<CQVHyperlink>, Commands},
     {CLSID_ControlsMapFindCommand, L"ControlsMapFindCommand", CreateInstanceOf<CQVFind>, MapCommands},
+    {CLSID_AttachmentsDlg, L"AttachmentsDlg", CreateInstanceOf<AttachmentsDlg>},
     {CLSID_ServiceLayerCreditsDialog, L"ServiceLayerCreditsDialog", CreateInstanceOf<ServiceLayerCreditsDialog>},
     {CLSID_FindDlg, L"FindDlg", CreateInstanceOf<FindDlg>},
     {CLSID_FindDlgUpdate, L"FindDlgUpdate", CreateInstanceOf<FindDlgUpdate>},

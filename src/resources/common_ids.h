@@ -6,6 +6,9 @@
 #define IDS_CATEGORY_GLOBE 3211
 #define IDS_CATEGORY_GENERIC 3526
 
+#define IDS_ALL_FILES_FILTER 3472
+#define IDS_COLUMN_NAME 3475
+
 // The windows of both Identify and Find.
 #define IDS_VISIBLE_LAYERS 3254
 #define IDS_SELECTABLE_LAYERS 3351

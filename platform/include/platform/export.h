@@ -10,6 +10,7 @@ ZUVO_INTERFACE(IImageExporter, "DF5A399E-8DF0-4689-93EE-DE651595A0C0");
 struct IImageExporter : IUnknown
 {
     ZUVO_METHOD put_FileName(const wchar_t* path) noexcept = 0;
+    ZUVO_METHOD get_Resolution(double* dotsPerInch) noexcept = 0;
     ZUVO_METHOD put_Resolution(double dotsPerInch) noexcept = 0;
     ZUVO_METHOD putref_PixelBounds(IEnvelope* bounds) noexcept = 0;
 

@@ -23,4 +23,14 @@ std::string ReadWholeFile(const wchar_t* path)
     return content;
 }
 
+void WriteWholeFile(const wchar_t* path, const std::string& content)
+{
+    const UniqueFile file =
+        OwnFile(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    if (!file || !WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr))
+        ThrowLastError();
+    ThrowUnless(written == content.size(), HRESULT_FROM_WIN32(ERROR_DISK_FULL));
+}
+
 } // namespace zuvo::platform

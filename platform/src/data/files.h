@@ -5,7 +5,8 @@
 namespace zuvo::platform
 {
 
-// Throws the system's error.
+// Both throw the system's error.
 std::string ReadWholeFile(const wchar_t* path);
+void WriteWholeFile(const wchar_t* path, const std::string& content);
 
 } // namespace zuvo::platform

@@ -25,6 +25,11 @@ ComPtr<ISpatialReference> ReadSystem(const Json& code);
 // A copy of a table of polygons in which each is a solid, as high in metres as the field says.
 ComPtr<IFeatureTable> Extruded(IFeatureTable* table, const std::wstring& heightField);
 
+ComPtr<IRaster> LoadRaster(const std::wstring& file, const Folder& folder);
+
+// Attachments and a raster field; the table has no layer yet.
+void ReadFileKeys(const Json& entry, ITable* table, const Folder& folder);
+
 void ReadSymbol(const Json& symbol, IFeatureLayerInfo* layer);
 void ReadLinkKeys(const Json& entry, IFeatureLayerInfo* layer);
 

@@ -58,6 +58,7 @@ ComPtr<ILayer> ReadFeatureLayer(const Json& entry, const std::wstring& name, con
     auto table =
         ReadKey(entry, "features", [&](const Json& source) { return ReadFeatures(source, name, types, folder); });
     IfKey(entry, "extrude", [&](const Json& field) { table = Extruded(table, AsText(field)); });
+    ReadFileKeys(entry, table, folder);
     const auto layer = As<IFeatureLayerInfo>(LayerOfTable(table, name));
     ReadFieldKeys(entry, table, layer);
     ReadLinkKeys(entry, layer);
@@ -68,14 +69,7 @@ ComPtr<ILayer> ReadFeatureLayer(const Json& entry, const std::wstring& name, con
 
 ComPtr<ILayer> ReadRasterLayer(const Json& entry, const std::wstring& name, const Folder& folder)
 {
-    const auto raster = Create<IRaster>(CLSID_Raster);
-    const std::wstring file = ReadKey(entry, "raster", AsText);
-    Within(file, [&] {
-        const HRESULT loaded = raster->Load((folder / file).c_str());
-        if (FAILED(loaded) && HRESULT_FACILITY(loaded) != FACILITY_WIN32)
-            Refuse(L"this is no sound PNG, BMP or JPEG picture");
-        Check(loaded);
-    });
+    const auto raster = LoadRaster(ReadKey(entry, "raster", AsText), folder);
     Check(raster->putref_Extent(ReadExtent(entry)));
     const auto layer = NamedLayer<IRasterLayer>(CLSID_RasterLayer, name);
     Check(layer->putref_Raster(raster));

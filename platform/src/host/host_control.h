@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/empty_dispatch.h"
 #include "core/published_classes.h"
 #include "framework/events.h"
 #include "host/host_window.h"
@@ -14,21 +15,6 @@
 
 namespace zuvo::platform
 {
-
-// A hook travels as `IDispatch`, but has no members to call by name.
-class EmptyDispatch : public IDispatch
-{
-public:
-    using Interfaces = InterfaceList<IDispatch>;
-
-    STDMETHODIMP GetTypeInfoCount(UINT* count) noexcept override { return AnswerWith(count, 0U); }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) noexcept override { return DISP_E_BADINDEX; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) noexcept override { return DISP_E_UNKNOWNNAME; }
-    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) noexcept override
-    {
-        return DISP_E_MEMBERNOTFOUND;
-    }
-};
 
 // host_control.cpp holds its life, its document and its commands; host_services.cpp what it does for a command.
 class HostControl final

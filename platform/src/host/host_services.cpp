@@ -4,31 +4,10 @@
 #include "host/host_control.h"
 #include "places/map_places.h"
 #include "platform/host_settings.h"
-
-#include <shellapi.h>
+#include "platform/paths.h"
 
 namespace zuvo::platform
 {
-namespace
-{
-
-// The shell copies its target into buffers of a fixed size. A long path reaches it by its short name.
-std::wstring FitForShell(const std::wstring& target)
-{
-    constexpr std::size_t LongestPath = 255;
-    constexpr std::size_t LongestAddress = 2083;
-    const bool isAddress = target.find(L"://") != target.npos || StartsWithNoCase(target, L"mailto:");
-    if (target.size() <= (isAddress ? LongestAddress : LongestPath))
-        return target;
-
-    std::wstring shortPath(LongestPath + 1, L'\0');
-    const DWORD length = GetShortPathNameW(target.c_str(), shortPath.data(), LongestPath + 1);
-    ThrowUnless(length > 0 && length <= LongestPath, HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE));
-    shortPath.resize(length);
-    return shortPath;
-}
-
-} // namespace
 
 STDMETHODIMP HostControl::get_IsRunning(VARIANT_BOOL* running) noexcept
 {
@@ -110,20 +89,7 @@ STDMETHODIMP HostControl::FireAction(HostAction action, VARIANT arguments, VARIA
 
 STDMETHODIMP HostControl::LaunchPath(const wchar_t* path) noexcept
 {
-    return Guard([&] {
-        // The shell takes an empty path for the current folder.
-        ThrowUnless(!Trim(TextOf(path)).empty(), E_INVALIDARG);
-        const std::wstring target = FitForShell(path);
-        SHELLEXECUTEINFOW request{};
-        request.cbSize = sizeof request;
-        request.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
-        request.hwnd = m_window.Handle();
-        request.lpFile = target.c_str();
-        request.nShow = SW_SHOWNORMAL;
-        SetLastError(ERROR_NO_ASSOCIATION); // stands when the shell fails without giving a reason
-        if (!ShellExecuteExW(&request))
-            ThrowLastError();
-    });
+    return NqShellExecute(m_window.Handle(), nullptr, path, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 STDMETHODIMP HostControl::StartStatistics(VARIANT_BOOL* started) noexcept

@@ -15,6 +15,8 @@ template <PictureFormat format> class ImageExporter final : public ComObject<IIm
 public:
     STDMETHODIMP put_FileName(const wchar_t* path) noexcept override { return Store(m_path, TextOf(path)); }
 
+    STDMETHODIMP get_Resolution(double* dotsPerInch) noexcept override { return AnswerWith(dotsPerInch, m_resolution); }
+
     STDMETHODIMP put_Resolution(double dotsPerInch) noexcept override
     {
         return dotsPerInch > 0 ? Store(m_resolution, dotsPerInch) : E_INVALIDARG;

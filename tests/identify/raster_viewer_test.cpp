@@ -1,0 +1,157 @@
+#include "identify/raster/raster_commands.h"
+#include "identify/raster/raster_viewer.h"
+#include "support/environment.h"
+#include "support/sample_data.h"
+#include "support/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <commdlg.h>
+
+#include <fstream>
+
+namespace zuvo::test
+{
+namespace
+{
+
+constexpr COLORREF Red = RGB(255, 0, 0);
+
+enum Button
+{
+    ZoomIn = 1,
+    ZoomOut,
+    Pan,
+    StepIn,
+    StepOut,
+    ActualSize,
+    ShowAll,
+    Earlier,
+    Later,
+    CopyTo,
+};
+
+// A red raster of 40 by 20 cells, each two units wide.
+struct RasterViewer : testing::Test
+{
+    void SetUp() override
+    {
+        const auto raster = Create<IRaster>(CLSID_Raster);
+        Check(raster->SetCells({40, 20}, std::vector(800, Red).data()));
+        Check(raster->putref_Extent(MakeEnvelope({0, 0, 80, 40})));
+        ASSERT_TRUE(viewer.Create(nullptr));
+        SetWindowPos(viewer.Handle(), HWND_TOP, 0, 0, 400, 300, SWP_SHOWWINDOW);
+        Check(viewer.ShowRaster(raster));
+
+        ASSERT_TRUE(host.Embed(display, {.parent = viewer.Handle(), .style = WS_CHILD, .bounds = {0, 0, 200, 100}}));
+        ShowOnly(display, raster);
+    }
+
+    HWND Toolbar() const { return WindowOfClass(TOOLBARCLASSNAMEW, viewer.Handle()); }
+    HWND View() const { return WindowOfClass(L"ZuvoHostControl", viewer.Handle()); }
+    void Click(Button button) const { Send(GetParent(Toolbar()), WM_COMMAND, button, Toolbar()); }
+
+    long RedWidth() const
+    {
+        PumpMessages();
+        const RECT client = ClientRect(View());
+        const Surface row(client.right, 1);
+        BitBlt(row, 0, 0, client.right, 1, ClientDC(View()), 0, client.bottom / 2, SRCCOPY);
+        return std::ranges::count_if(row.Pixels(), [](std::uint32_t pixel) { return (pixel & 0xFFFFFF) == 0xFF0000; });
+    }
+
+    // On the screen's driver, whose pages become metafiles.
+    HRESULT Print(short tenthMillimeters, const std::wstring& file) const
+    {
+        const UniqueGlobal mode(GlobalAlloc(GPTR, sizeof(DEVMODEW)));
+        auto& settings = *static_cast<DEVMODEW*>(mode.Get());
+        settings.dmSize = sizeof settings;
+        settings.dmPaperWidth = settings.dmPaperLength = tenthMillimeters;
+        const std::wstring block = std::wstring(L"\4\13\14\0DISPLAY\0", 12) + file;
+        const UniqueGlobal names(GlobalAlloc(GPTR, (block.size() + 1) * sizeof(wchar_t)));
+        std::ranges::copy(block, static_cast<wchar_t*>(names.Get()));
+        return Guard([&] { PrintView(Get(display, &IDisplayControl::get_ActiveView), mode, names); });
+    }
+
+    TemporaryFolder folder;
+    CRasterViewer viewer;
+    ComPtr<IDisplayControl> display = Create<IDisplayControl>(CLSID_DisplayControl); // a second one, out of sight
+    ControlHost host;
+};
+
+TEST_F(RasterViewer, NavigatesFromActualSizeAndBack)
+{
+    const RECT client = ClientRect(View());
+    const LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
+    EXPECT_FALSE(Send(Toolbar(), TB_ISBUTTONENABLED, Earlier));
+    const std::pair<Button, long> steps[] = {{ActualSize, 40}, {StepIn, 60},  {ZoomIn, 120},
+                                             {StepOut, 80},    {ZoomOut, 40}, {Pan, 40},
+                                             {Earlier, 80},    {Later, 40},   {ShowAll, client.right}};
+    for (const auto& [button, width] : steps)
+    {
+        Click(button);
+        if (button <= Pan)
+        {
+            Send(View(), WM_LBUTTONDOWN, MK_LBUTTON, middle);
+            Send(View(), WM_LBUTTONUP, 0, middle);
+        }
+        EXPECT_NEAR(RedWidth(), width, 1) << button;
+    }
+}
+
+TEST_F(RasterViewer, CentresItsButtons)
+{
+    RECT first{};
+    RECT last{};
+    Send(Toolbar(), TB_GETITEMRECT, 0, &first);
+    Send(Toolbar(), TB_GETITEMRECT, Send(Toolbar(), TB_BUTTONCOUNT) - 1, &last);
+    EXPECT_NEAR(first.left, ClientRect(Toolbar()).right - last.right, 1);
+}
+
+TEST_F(RasterViewer, CopiesToTheFormatOfTheExtension)
+{
+    for (const auto& [name, start] : {std::pair{"a.JPEG", "\xFF\xD8"}, {"b.bmp", "BM"}, {"c.png", "BM"}})
+    {
+        const auto path = folder.Path() / name;
+        const OnDialog user(L"Save As", [&](HWND chooser) {
+            SetWindowTextW(WindowOfClass(L"Edit", chooser), path.c_str());
+            PostMessageW(chooser, WM_COMMAND, IDOK, 0);
+        });
+        Click(CopyTo);
+
+        std::string signature(2, '\0');
+        std::ifstream(path, std::ios::binary).read(signature.data(), 2);
+        EXPECT_EQ(signature, start);
+        const auto copy = Create<IRaster>(CLSID_Raster);
+        Check(copy->Load(path.c_str()));
+        const SIZE size = Get(copy, &IRaster::get_Size);
+        EXPECT_EQ(size.cx, ClientRect(View()).right);
+        EXPECT_LT(GetGValue(Get(copy, &IRaster::get_Cell, size.cx / 2, size.cy / 2)), 10);
+    }
+}
+
+TEST_F(RasterViewer, PrintsAPageAndLeavesNoneAfterAFailure)
+{
+    const auto file = folder.Path() / "page.emf";
+    EXPECT_EQ(Print(100, file), E_INVALIDARG); // not one whole inch
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    ASSERT_EQ(Print(1016, file), S_OK);
+    const Surface page(100, 100);
+    const RECT whole{0, 0, 100, 100};
+    HENHMETAFILE metafile = GetEnhMetaFileW(file.c_str());
+    PlayEnhMetaFile(page, metafile, &whole);
+    DeleteEnhMetaFile(metafile);
+    EXPECT_EQ(GetPixel(page, 90, 50), Red);
+    EXPECT_NE(GetPixel(page, 50, 10), Red);
+}
+
+TEST(RasterCommands, AreDisabledWithoutADisplay)
+{
+    const auto command = Make<CActualSizeCommand>();
+    EXPECT_EQ(command->OnCreate(Create<IDispatch>(CLSID_ToolbarControl)), E_POINTER);
+    EXPECT_FALSE(Get(command, &ICommand::get_Enabled));
+}
+
+} // namespace
+} // namespace zuvo::test
