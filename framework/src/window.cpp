@@ -99,7 +99,7 @@ bool Window::Register(const WindowClass& windowClass, Factory factory) noexcept
     WNDCLASSW description{};
     description.style = windowClass.style | (factory ? CS_GLOBALCLASS : 0);
     description.lpfnWndProc = WindowProc;
-    description.cbWndExtra = sizeof(Window*);
+    description.cbWndExtra = sizeof(LONG_PTR);
     description.hInstance = ModuleInstance();
     description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     description.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(windowClass.backgroundColor) + 1);

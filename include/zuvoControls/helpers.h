@@ -12,7 +12,7 @@ class ZUVO_CONTROLS_API CHighFrequencyTimer
 public:
     CHighFrequencyTimer() noexcept;
     CHighFrequencyTimer(const CHighFrequencyTimer&) noexcept = default;
-    ~CHighFrequencyTimer();
+    ~CHighFrequencyTimer(); // NOLINT(performance-trivially-destructible): it is an export
     CHighFrequencyTimer& operator=(const CHighFrequencyTimer& other) noexcept;
 
     // The performance counter in seconds, less `since` when that is positive.

@@ -179,7 +179,8 @@ void CControlsMapFlickerCommand::OnDynamicMapFrame()
 {
     constexpr double MillisecondsPerSecond = 1000;
     const double now = m_clock.GetTimeSec(0);
-    if (m_flickering && std::trunc((now - m_phaseStart) * MillisecondsPerSecond) > FlickerRate() / 2)
+    const long phaseLength = FlickerRate() / 2;
+    if (m_flickering && std::trunc((now - m_phaseStart) * MillisecondsPerSecond) > phaseLength)
     {
         m_clippedPhase = !m_clippedPhase;
         m_phaseStart = now;

@@ -6,6 +6,8 @@
 #include "resources/common_ids.h"
 #include "resources/find_ids.h"
 
+#include <algorithm>
+
 namespace zuvo
 {
 namespace

@@ -1,5 +1,7 @@
 #include "measure/cursor_snapping.h"
 
+#include "framework/text.h"
+
 namespace zuvo
 {
 

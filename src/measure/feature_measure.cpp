@@ -1,5 +1,6 @@
 #include "measure/feature_measure.h"
 
+#include "framework/window.h"
 #include "module/module.h"
 #include "platform/identify.h"
 

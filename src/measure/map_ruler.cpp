@@ -2,6 +2,8 @@
 
 #include "module/module.h"
 
+#include <cmath>
+
 namespace zuvo
 {
 namespace

@@ -4,6 +4,8 @@
 #include "resources/common_ids.h"
 #include "resources/picture_ids.h"
 
+#include <memory>
+
 namespace zuvo
 {
 

@@ -10,6 +10,8 @@
 #include "platform/view_events.h"
 #include "zuvoControls/measure.h"
 
+#include <memory>
+
 namespace zuvo
 {
 

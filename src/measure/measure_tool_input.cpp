@@ -1,6 +1,8 @@
 #include "measure/feature_measure.h"
 #include "measure/measure_tool.h"
 
+#include <memory>
+
 namespace zuvo
 {
 namespace

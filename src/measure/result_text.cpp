@@ -1,7 +1,10 @@
 #include "measure/result_text.h"
 
+#include "framework/text.h"
 #include "module/module.h"
 #include "platform/number_format.h"
+
+#include <cmath>
 
 namespace zuvo
 {

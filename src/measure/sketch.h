@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/scope.h"
 #include "measure/map_ruler.h"
 #include "measure/measure_sums.h"
 #include "platform/sketch_feedback.h"

@@ -1,9 +1,12 @@
 #include "measure/toolbar_buttons.h"
 
+#include "framework/window.h"
 #include "module/module.h"
 #include "platform/services.h"
 #include "resources/measure_ids.h"
 #include "resources/picture_ids.h"
+
+#include <algorithm>
 
 namespace zuvo
 {

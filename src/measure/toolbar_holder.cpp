@@ -3,6 +3,8 @@
 #include "measure/stored_units.h"
 #include "module/module.h"
 
+#include <algorithm>
+
 namespace zuvo
 {
 namespace

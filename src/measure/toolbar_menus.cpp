@@ -2,6 +2,8 @@
 #include "measure/toolbar_holder.h"
 #include "module/module.h"
 
+#include <algorithm>
+
 namespace zuvo
 {
 namespace

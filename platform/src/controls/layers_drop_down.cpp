@@ -3,6 +3,8 @@
 #include "core/class_table.h"
 #include "framework/window.h"
 
+#include <algorithm>
+
 namespace zuvo::platform
 {
 namespace

@@ -3,6 +3,8 @@
 #include "core/class_table.h"
 #include "framework/gdi.h"
 
+#include <algorithm>
+
 // Tells the platform's own menus from anyone else's.
 ZUVO_DERIVED_INTERFACE(IOwnPopupMenu, IPopupMenu, "73CB07FA-6DBD-4782-8222-042884C772C1");
 struct IOwnPopupMenu : IPopupMenu

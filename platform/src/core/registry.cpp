@@ -63,7 +63,8 @@ HRESULT GetRegString(const wchar_t* key, const wchar_t* name, HKEY hive, BSTR* t
         // Room for a terminator that the stored value may lack.
         std::wstring value(read(nullptr, 0) / sizeof(wchar_t) + 2, L'\0');
         read(value.data(), value.size() * sizeof(wchar_t));
-        return std::wstring(value.c_str());
+        value.resize(std::wcslen(value.c_str()));
+        return value;
     });
 }
 

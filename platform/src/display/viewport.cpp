@@ -23,7 +23,10 @@ double Limited(double unitsPerPixel, const Vertex& center) noexcept
 long Rounded(double coordinate) noexcept
 {
     const double held = coordinate > -FarthestPixel ? std::min(coordinate, FarthestPixel) : -FarthestPixel; // or NaN
-    return static_cast<long>(held + FarthestPixel + 0.5) - static_cast<long>(FarthestPixel);
+
+    // Cutting a positive number rounds halves alike on both sides of 0, and is much quicker than `std::floor`.
+    constexpr double Offset = FarthestPixel + 0.5;
+    return static_cast<long>(held + Offset) - static_cast<long>(FarthestPixel);
 }
 
 } // namespace

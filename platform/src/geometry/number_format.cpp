@@ -48,7 +48,8 @@ std::wstring NumberText(double value, long decimals, bool grouped)
     std::wstring text(size, L'\0');
     if (size == 0 || !GetNumberFormatW(LOCALE_USER_DEFAULT, 0, plain.c_str(), &format, text.data(), size))
         ThrowLastError();
-    return text.c_str();
+    text.pop_back(); // the terminator
+    return text;
 }
 
 template <class Interface> class NumberFormat : public ComObject<Interface>

@@ -8,7 +8,6 @@
 #include "platform/symbols.h"
 
 #include <limits>
-#include <ranges>
 
 namespace zuvo::platform
 {
@@ -254,7 +253,7 @@ private:
 
         for (const Layers& layers : {m_layers, m_overlays})
         {
-            for (const auto& layer : layers | std::views::reverse)
+            for (const auto& layer : Layers(layers.rbegin(), layers.rend()))
             {
                 if ((Get(layer, &ILayer::get_Kind) & phase) && IsShown(layer, display.Transform().Scale()) &&
                     KeepGoing(tracker))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/com_object.h"
 #include "platform/places.h"
 
 #include <map>

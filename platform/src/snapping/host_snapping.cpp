@@ -2,6 +2,8 @@
 
 #include "core/class_table.h"
 #include "data/search.h"
+#include "framework/text.h"
+#include "framework/window.h"
 #include "geometry/planar.h"
 #include "map/layer_tree.h"
 #include "platform/hook.h"
