@@ -7,7 +7,7 @@
 #include "zuvoControls/classes.h"
 
 // What a page tells the window. A page may keep its reference: that keeps no window alive, and both operations answer
-// E_FAIL once the window is gone.
+// E_FAIL once the window is gone. The same object answers `IFindTabEmbedded` for the window's address page.
 ZUVO_INTERFACE(IFindTabEvents, "0BD9992B-E258-4221-955B-3DC1D7E7AE76");
 struct IFindTabEvents : IUnknown
 {

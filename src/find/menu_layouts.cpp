@@ -80,6 +80,9 @@ constexpr MenuLayout FeatureMenu(MenuHost host, const CLSID& itemClass, Groups g
 
 } // namespace
 
+constinit const MenuEntry& AddNetworkObjectEntry = AddObject;
+constinit const MenuEntry& MoveNetworkObjectEntry = MoveObject;
+
 // clang-format off
 constinit const MenuLayout AddressMenuQV = AddressMenu(
     MenuHost::DocumentViewer, CLSID_FindTabEmbeddedCorvaneLocatorContextMenuItemsQV,

@@ -44,6 +44,10 @@ struct MenuLayout
     std::array<MenuItem, Capacity> items{};
 };
 
+// The entries that are also commands of their own.
+extern const MenuEntry& AddNetworkObjectEntry;
+extern const MenuEntry& MoveNetworkObjectEntry;
+
 extern const MenuLayout AddressMenuQV;
 extern const MenuLayout AddressMenuGlobe;
 extern const MenuLayout AddressMenuMap;

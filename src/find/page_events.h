@@ -7,7 +7,7 @@ namespace zuvo
 {
 
 // What the pages get in place of the window object, so that none of them keeps it alive or calls it when it is gone.
-class PageEvents final : public ComObject<IFindTabEvents>
+class PageEvents final : public ComObject<IFindTabEvents, IFindTabEmbedded>
 {
 public:
     explicit PageEvents(IFindTabEvents* target) noexcept : m_target(target) {}
@@ -20,7 +20,23 @@ public:
         return m_target ? m_target->RequestFind(now) : E_FAIL;
     }
 
+    STDMETHODIMP putref_Locator(IUnknown* locator) noexcept override
+    {
+        return Forward(&IFindTabEmbedded::putref_Locator, locator);
+    }
+    STDMETHODIMP ResetAddressUI() noexcept override { return Forward(&IFindTabEmbedded::ResetAddressUI); }
+    STDMETHODIMP SelectLocator(long index) noexcept override
+    {
+        return Forward(&IFindTabEmbedded::SelectLocator, index);
+    }
+
 private:
+    template <class Method, class... Arguments> HRESULT Forward(Method method, Arguments... arguments) const noexcept
+    {
+        const auto target = As<IFindTabEmbedded>(m_target);
+        return target ? (target.Get()->*method)(arguments...) : E_FAIL;
+    }
+
     IFindTabEvents* m_target;
 };
 

@@ -1,5 +1,7 @@
 #include "find/page_support.h"
 
+#include <algorithm>
+
 namespace zuvo
 {
 
@@ -20,6 +22,13 @@ HWND FirstParentOfPage(IDispatch* hook) noexcept
 ComPtr<IUnknown> MenuUidFor(const CHookActions& hook, const MenuFamily& family)
 {
     return MakeUid(hook.IsDrovik() ? family.documentViewer : hook.IsGlobe() ? family.globe : family.map);
+}
+
+std::wstring ComboEntryText(HWND combo, int index)
+{
+    std::wstring text(std::max(ComboBox_GetLBTextLen(combo, index), 0), L'\0');
+    text.resize(text.empty() ? 0 : std::max(ComboBox_GetLBText(combo, index, text.data()), 0));
+    return text;
 }
 
 void AddToHistory(HWND combo, const std::wstring& text) noexcept

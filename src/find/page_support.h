@@ -24,6 +24,9 @@ struct MenuFamily
 // The UID object that names the member for this kind of host.
 ComPtr<IUnknown> MenuUidFor(const CHookActions& hook, const MenuFamily& family);
 
+// Empty for an index that is no entry's.
+std::wstring ComboEntryText(HWND combo, int index);
+
 // Moves the text to the end of a combo box's list, in place of any that differs only in case, and selects it.
 void AddToHistory(HWND combo, const std::wstring& text) noexcept;
 

@@ -11,7 +11,10 @@
 #include "find/features_page.h"
 #include "find/find_commands.h"
 #include "find/find_dlg.h"
+#include "find/locations_page.h"
+#include "find/locator_page.h"
 #include "find/result_menus.h"
+#include "find/route_commands.h"
 #include "find/row_writer.h"
 #include "hyperlink/globe_hyperlink_tool.h"
 #include "hyperlink/map_hyperlink_tool.h"
@@ -33,6 +36,8 @@ constexpr GUID MapCommands[] = {CATID_ControlsCommands, CATID_MapCommands};
 constexpr GUID GlobeCommands[] = {CATID_ControlsCommands, CATID_GlobeCommands};
 constexpr GUID MapAndGlobeCommands[] = {CATID_ControlsCommands, CATID_GlobeCommands, CATID_MapCommands};
 constexpr GUID FindPages[] = {CATID_MapFindPages, CATID_GlobeFindPages};
+constexpr GUID AddressPages[] = {CATID_MapFindPages, CATID_GlobeFindPages, CATID_MapAddressPages,
+                                 CATID_GlobeAddressPages};
 
 constexpr ClassEntry Classes[] = {
     {CLSID_ControlsMapIdentifyTool, L"ControlsMapIdentifyTool", CreateInstanceOf<CQVIdentifyTool>, MapCommands},
@@ -55,6 +60,7 @@ constexpr ClassEntry Classes[] = {
      CreateInstanceOf<FindTabFeaturesContextMenuQV, Aggregation::Refused>},
     {CLSID_FindTabFeaturesContextMenuItemsQV, L"FindTabFeaturesContextMenuItemsQV",
      CreateInstanceOf<FindTabFeaturesContextMenuItemsQV>, Commands},
+    {CLSID_FindTabAddresses, L"FindTabAddresses", CreateInstanceOf<FindTabAddresses>, AddressPages},
     {CLSID_FindTabEmbeddedCorvaneLocatorContextMenuMap, L"FindTabEmbeddedCorvaneLocatorContextMenuMap",
      CreateInstanceOf<FindTabEmbeddedCorvaneLocatorContextMenuMap, Aggregation::Refused>},
     {CLSID_FindTabEmbeddedCorvaneLocatorContextMenuItemsMap, L"FindTabEmbeddedCorvaneLocatorContextMenuItemsMap",
@@ -67,6 +73,10 @@ constexpr ClassEntry Classes[] = {
      CreateInstanceOf<FindTabEmbeddedCorvaneLocatorContextMenuQV, Aggregation::Refused>},
     {CLSID_FindTabEmbeddedCorvaneLocatorContextMenuItemsQV, L"FindTabEmbeddedCorvaneLocatorContextMenuItemsQV",
      CreateInstanceOf<FindTabEmbeddedCorvaneLocatorContextMenuItemsQV>, Commands},
+    {CLSID_FindTabRouteAddNALocationContextMenuItemMap, L"FindTabRouteAddNALocationContextMenuItemMap",
+     CreateInstanceOf<FindTabRouteAddNALocationContextMenuItemMap>},
+    {CLSID_FindTabRouteMoveNALocationContextMenuItemMap, L"FindTabRouteMoveNALocationContextMenuItemMap",
+     CreateInstanceOf<FindTabRouteMoveNALocationContextMenuItemMap>},
     {CLSID_ControlsGlobeHyperlinkTool, L"ControlsGlobeHyperlinkTool",
      CreateInstanceOf<CControlsGlobeHyperlinkTool, Aggregation::Refused>, Commands},
     {CLSID_ControlsGlobeFindCommand, L"ControlsGlobeFindCommand", CreateInstanceOf<CControlsGlobeFindCommand>,
@@ -77,6 +87,8 @@ constexpr ClassEntry Classes[] = {
      GlobeCommands},
     {CLSID_ControlsFlickerRateToolControl, L"ControlsFlickerRateToolControl",
      CreateInstanceOf<CControlsFlickerRateToolControl>, MapAndGlobeCommands},
+    {CLSID_FindTabEmbeddedCorvaneLocator, L"FindTabEmbeddedCorvaneLocator",
+     CreateInstanceOf<FindTabEmbeddedCorvaneLocator>},
     {CLSID_CorvaneAddressFindData, L"CorvaneAddressFindData", CreateInstanceOf<CorvaneAddressFindData>},
     {CLSID_IdentifyArray, L"IdentifyArray", CreateInstanceOf<CIdentifyArray>},
     {CLSID_ControlsGlobeIdentifyTool, L"ControlsGlobeIdentifyTool",

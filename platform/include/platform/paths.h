@@ -52,6 +52,9 @@ struct FileSystemPath
             extension = fileName.substr(point + 1);
     }
 
+    // Without the extension.
+    std::wstring GetBaseName() const { return fileName.substr(0, fileName.rfind(L'.')); }
+
     std::wstring folder;    // with its drive and its closing separator
     std::wstring fileName;  // with its extension
     std::wstring extension; // without the point

@@ -1,4 +1,5 @@
 #include "core/class_table.h"
+#include "locators/application_locators.h"
 #include "platform/commands.h"
 #include "platform/find.h"
 #include "zuvoControls/find.h"
@@ -22,7 +23,15 @@ public:
     STDMETHODIMP putref_SelectedRows(IObjectSet*) noexcept override { return S_OK; }
     STDMETHODIMP Reserved(long, long, long) noexcept override { return E_NOTIMPL; }
 
-    STDMETHODIMP Init(IDispatch* hook, IFindTabEvents*) noexcept override { return Call(&IHostFindPage::Open, hook); }
+    STDMETHODIMP Init(IDispatch* hook, IFindTabEvents* events) noexcept override
+    {
+        return Guard([&] {
+            if (Is<ILocatorPage>(m_page))
+                m_locatorWatch.Start(hook, As<IFindTabEmbedded>(events));
+            return Call(&IHostFindPage::Open, hook);
+        });
+    }
+
     STDMETHODIMP Refresh() noexcept override { return Call(&IHostFindPage::UpdateInputs); }
     STDMETHODIMP get_Caption(BSTR* caption) noexcept override { return Call(&IHostFindPage::get_Title, caption); }
     STDMETHODIMP get_ColumnCount(long* count) noexcept override { return Call(&IHostFindPage::get_ColumnCount, count); }
@@ -101,6 +110,7 @@ private:
     }
 
     ComPtr<IHostFindPage> m_page;
+    LocatorWatch m_locatorWatch;
     bool m_stopRequested = false;
 };
 

@@ -1,6 +1,9 @@
+#include "core/arrays.h"
 #include "geometry/geodetic_curves.h"
 #include "geometry/geometry_base.h"
+#include "geometry/measures.h"
 #include "geometry/rings.h"
+#include "platform/routes.h"
 
 namespace zuvo::platform
 {
@@ -127,7 +130,8 @@ public:
     GeometryType Type() const noexcept override { return GeometryType::Multipoint; }
 };
 
-class PolylineShape final : public ComObject<VertexGeometry<PolylineShape, IVertexGeometry>, IGeodeticCurve>
+class PolylineShape final
+    : public ComObject<VertexGeometry<PolylineShape, IVertexGeometry>, IGeodeticCurve, IMeasuredShape>
 {
 public:
     static double LengthOf(const Path& path) noexcept { return PathLength(path); }
@@ -160,6 +164,34 @@ public:
             copy->ReplaceEach([&](const Path& path) { return curves.Densified(path); });
             return copy;
         });
+    }
+
+    STDMETHODIMP GetPointsAtMeasure(double measure, double offset, IArray** points) noexcept override
+    {
+        return Answer(points, [&] {
+            std::vector<ComPtr<IPoint>> found;
+            for (const Vertex& position : PositionsAtMeasure(Parts(), measure, offset))
+                found.push_back(MakePoint(position, System()));
+            return MakeArray(found);
+        });
+    }
+
+    STDMETHODIMP GetPartBetween(double from, double to, IGeometry** part) noexcept override
+    {
+        return Answer(part, [&] {
+            const auto line = Make<PolylineShape>();
+            Check(line->putref_SpatialReference(System()));
+            Check(line->put_MAware(VARIANT_TRUE));
+            line->Replace(PathsBetweenMeasures(Parts(), from, to));
+            return line->Parts().empty() ? nullptr : line;
+        });
+    }
+
+private:
+    HRESULT QueryOwnInterface(REFIID iid, void** result) noexcept override
+    {
+        const bool withheld = iid == IidOf<IMeasuredShape>() && !Get(this, &IGeometry::get_MAware);
+        return withheld ? E_NOINTERFACE : ComObject::QueryOwnInterface(iid, result);
     }
 };
 
