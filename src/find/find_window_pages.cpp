@@ -1,10 +1,9 @@
 #include "common/registry.h"
 #include "find/find_window.h"
+#include "find/page_support.h"
 #include "framework/text.h"
 #include "platform/find.h"
 #include "resources/find_ids.h"
-
-#include <uxtheme.h>
 
 #include <algorithm>
 
@@ -16,21 +15,6 @@ namespace
 constexpr wchar_t CurrentTabValue[] = L"CurrentTab";
 constexpr wchar_t DefaultTab[] = L"Features";
 constexpr std::size_t LongestStoredTab = 127;
-
-template <class Function> Function* ThemeFunction(const char* name) noexcept
-{
-    // Never freed: the only place for that would be under the loader's lock.
-    static const HMODULE library = LoadLibraryExW(L"uxtheme.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    return library ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(library, name))) : nullptr;
-}
-
-void GiveTabTexture(HWND page) noexcept
-{
-    auto* const isEnabled = ThemeFunction<decltype(IsThemeDialogTextureEnabled)>("IsThemeDialogTextureEnabled");
-    auto* const enable = ThemeFunction<decltype(EnableThemeDialogTexture)>("EnableThemeDialogTexture");
-    if (isEnabled && enable && isEnabled(page))
-        enable(page, ETDT_ENABLETAB);
-}
 
 ComPtr<IFindTab> AdapterFor(IUnknown* object)
 {
@@ -107,7 +91,8 @@ void CFindDlg::AddPage(Page page)
     ShowWindow(page.window, SW_HIDE);
     ModifyStyle(page.window, WS_POPUP, WS_CHILD);
     SetParent(page.window, tabs);
-    GiveTabTexture(page.window);
+    if (HasDialogTexture(page.window))
+        GiveTabTexture(page.window);
     PlacePage(page.window);
 
     const int count = static_cast<int>(m_pages.size());

@@ -213,6 +213,8 @@ bool CFindAddressesDlg::AdoptHostedWindow(ILocator* locator)
         m_hostedWindow = window;
         SetParent(window, Handle());
         ModifyStyle(window, 0, WS_CHILD);
+        if (HasDialogTexture(Handle()))
+            GiveTabTexture(window);
         SetWindowPos(window, Item(IDC_LOCATIONS_ADD), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         PlaceWindow(window, RectInParent(Item(IDC_LOCATIONS_PLACEHOLDER)));
     }

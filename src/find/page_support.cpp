@@ -1,9 +1,34 @@
 #include "find/page_support.h"
 
+#include <uxtheme.h>
+
 #include <algorithm>
 
 namespace zuvo
 {
+namespace
+{
+
+template <class Function> Function* ThemeFunction(const char* name) noexcept
+{
+    // Never freed: the only place for that would be under the loader's lock.
+    static const HMODULE library = LoadLibraryExW(L"uxtheme.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return library ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(library, name))) : nullptr;
+}
+
+} // namespace
+
+bool HasDialogTexture(HWND page) noexcept
+{
+    auto* const isEnabled = ThemeFunction<decltype(IsThemeDialogTextureEnabled)>("IsThemeDialogTextureEnabled");
+    return isEnabled && isEnabled(page);
+}
+
+void GiveTabTexture(HWND page) noexcept
+{
+    if (auto* const enable = ThemeFunction<decltype(EnableThemeDialogTexture)>("EnableThemeDialogTexture"))
+        enable(page, ETDT_ENABLETAB);
+}
 
 HWND OrFallbackWindow(HWND window) noexcept
 {

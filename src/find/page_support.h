@@ -7,6 +7,10 @@
 namespace zuvo
 {
 
+// The background of a themed tab control, for a dialog that lies on one.
+bool HasDialogTexture(HWND page) noexcept;
+void GiveTabTexture(HWND page) noexcept;
+
 // The window itself; for null the active window, or else the desktop.
 HWND OrFallbackWindow(HWND window) noexcept;
 

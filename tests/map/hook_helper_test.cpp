@@ -117,7 +117,7 @@ TEST(HookActions, PansAndZooms)
     };
     EXPECT_EQ(after(Box(0, 0, 20, 20), HookAction::PanTo), (Bounds{-190, -190, 210, 210}));
     EXPECT_EQ(after(LineThrough({{0, 0}, {160, 0}}), HookAction::ZoomTo), (Bounds{-20, -100, 180, 100}));
-    EXPECT_EQ(after(PointAt(500, 500), HookAction::ZoomTo), (Bounds{475, 475, 525, 525}));
+    EXPECT_EQ(after(PointAt(500, 500), HookAction::ZoomTo), (Bounds{437.5, 437.5, 562.5, 562.5}));
     host.SetExtent({0, 0, 25, 25});
     EXPECT_EQ(after(PointAt(100, 100), HookAction::ZoomTo), (Bounds{87.5, 87.5, 112.5, 112.5}));
     EXPECT_NEAR(after(MakePoint({9, 0}, MakeSystem(Epsg::Wgs84)), HookAction::PanTo).Center().x, 500000, 1e-3);

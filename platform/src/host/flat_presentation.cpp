@@ -17,7 +17,7 @@ constexpr double FlashOutlineWidth = 0.75;
 constexpr double ZoomMargin = 1.25;
 
 // The share of the whole map that is shown around a single point.
-constexpr double PointSurroundings = 0.05;
+constexpr double PointSurroundings = 0.125;
 
 ScreenMark::Painter FlashPainter(const ShapeList& shapes)
 {

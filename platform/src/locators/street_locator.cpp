@@ -206,8 +206,9 @@ private:
                 const auto shared = std::ranges::find_first_of(street.vertices, cross.vertices, SamePlace);
                 if (shared != street.vertices.end())
                 {
-                    crossings.push_back(
-                        {score, MakePoint(*shared, street.system), {{AddressKey, Variant(name + L" & " + crossName)}}});
+                    crossings.push_back({score,
+                                         MakePoint(*shared, street.system),
+                                         {{AddressKey, Variant(Format(L"%s & %s", name, crossName))}}});
                 }
             }
         }
