@@ -1,6 +1,6 @@
 #include "module/class_identity.h"
 
-#include "framework/handles.h"
+#include "module/registration.h"
 
 namespace zuvo
 {
@@ -20,9 +20,9 @@ public:
         if (!progId)
             return E_INVALIDARG;
         return Answer(progId, [&] {
-            UniqueTaskMemory<wchar_t*> registered;
-            Check(ProgIDFromCLSID(m_clsid, registered.Put()));
-            return std::wstring(registered);
+            std::wstring registered = RegisteredProgId(m_clsid);
+            ThrowUnless(!registered.empty(), REGDB_E_CLASSNOTREG);
+            return registered;
         });
     }
 

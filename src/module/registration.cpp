@@ -53,10 +53,7 @@ void WriteClassesValue(const std::wstring& path, const std::wstring& text, const
 // An earlier registration may have used another library word, so the registry says which keys are the class's.
 void UnregisterComClass(const ClassEntry& entry)
 {
-    UniqueTaskMemory<wchar_t*> registered;
-    if (FAILED(ProgIDFromCLSID(entry.clsid, registered.Put())))
-        return;
-    const std::wstring progId(registered);
+    const std::wstring progId = RegisteredProgId(entry.clsid);
     const std::size_t point = progId.find(L'.');
     if (point == std::wstring::npos)
         return;
@@ -112,6 +109,13 @@ void UnregisterCategories(const ClassEntry& entry, ICatRegister* manager)
 }
 
 } // namespace
+
+// Not through `ProgIDFromCLSID`: for a class that is not registered, Wine's closes a handle that it never opened.
+std::wstring RegisteredProgId(REFCLSID clsid)
+{
+    const std::wstring key = ClassKey(clsid) + L"\\ProgID";
+    return RegistryKey::Open(HKEY_CLASSES_ROOT, key.c_str()).ReadText(nullptr).value_or(L"");
+}
 
 bool RecursiveDeleteKey(HKEY parent, const wchar_t* name)
 {
