@@ -1,6 +1,7 @@
 #include "figure.h"
 #include "identify/identify_helpers.h"
 #include "support/identify_window.h"
+#include "support/relations.h"
 #include "support/test_host.h"
 
 namespace zuvo::bench
@@ -27,7 +28,7 @@ ComPtr<IFeatureLayerInfo> MakePoints(long count)
 }
 
 // From the release to the painted window.
-double SecondsOfBox(IFeatureLayerInfo* points)
+double SecondsOfBox(IFeatureLayerInfo* points, long itemsPerPoint = 1)
 {
     test::TestHost host({points});
     const test::IdentifyWindow window(host.UseTool(CLSID_ControlsMapIdentifyTool));
@@ -35,7 +36,8 @@ double SecondsOfBox(IFeatureLayerInfo* points)
     host.Press(host.At(Everything.xMin, Everything.yMin));
     host.Move(corner);
     const double seconds = SecondsOf([&] { host.Release(corner); });
-    ThrowUnless(Send(window.Tree(), TVM_GETCOUNT) == Get(As<ITable>(points), &ITable::get_RowCount) + 1);
+    ThrowUnless(Send(window.Tree(), TVM_GETCOUNT) ==
+                Get(As<ITable>(points), &ITable::get_RowCount) * itemsPerPoint + 1);
     return seconds;
 }
 
@@ -69,6 +71,15 @@ double BoxRatio()
     return MedianRatio([&] { return SecondsOfBox(points); }, [&] { return SecondsOfBareTree(points); });
 }
 
+// Every point gets a placeholder.
+double RelatedBoxRatio()
+{
+    const auto points = MakePoints(Many);
+    const auto relationship = test::Relate({test::TableOf(points), L"Name", L"Notes"},
+                                           {test::MakeTable(L"Notes", {{L"Name"}}, {}), L"Name", L"Point"});
+    return MedianRatio([&] { return SecondsOfBox(points, 2); }, [&] { return SecondsOfBareTree(points); });
+}
+
 template <bool sorted> double GrowthRatio()
 {
     WriteIdentifySwitch(L"SortLayersState", sorted);
@@ -78,6 +89,7 @@ template <bool sorted> double GrowthRatio()
 }
 
 const Figure box("identify-box", 3, BoxRatio);
+const Figure relatedBox("identify-box-related", 3, RelatedBoxRatio);
 const Figure growth("identify-growth", 15, GrowthRatio<false>);
 const Figure sortedGrowth("identify-growth-sorted", 15, GrowthRatio<true>);
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Makes samples/town/: Alderbrook, which does not exist."""
+import json
 import math
 import random
 
@@ -24,6 +25,8 @@ PLACES = [("Town Hall", "CIV", 3, 2, 0), ("Library", "CIV", 2, 2, 3), ("Post Off
           ("The Old Mill Inn", "SHP", 1, 0, 2)]
 WEBSITES = {"Town Hall": "https://alderbrook.example/", "Library": "https://alderbrook.example/library",
             "Alderbrook School": "http://school.alderbrook.example/"}
+WORKS = ["Extension", "Garage", "New roof", "Solar panels", "Loft conversion"]
+STAGES = ["Structure", "Final inspection"]
 
 ROOFS = [(164, 92, 70), (146, 78, 62), (112, 110, 112), (180, 116, 86), (92, 90, 96)]
 CROPS = [(168, 158, 104), (112, 132, 72), (138, 116, 86), (128, 144, 84), (184, 170, 118), (96, 120, 68)]
@@ -101,6 +104,23 @@ def parcel(lot):
                    SOLD=None if lot["use"] == PUBLIC else sold)
 
 
+def permits_and_inspections(all_lots):
+    """Draws from a generator of its own, so that a change here leaves the photograph as it is."""
+    dice, permits, inspections = random.Random(11), [], []
+    for lot in all_lots:
+        for work in dice.sample(WORKS, dice.randint(1, 2)):
+            number, year = len(permits) + 1, dice.randint(1995, 2019)
+            permits.append({"WORK": work, "NUMBER": number, "PARCEL_ID": lot["id"], "ISSUED": f"{year}-{dice.randint(1, 12):02}-15"})
+            for month, stage in enumerate(STAGES[-dice.randint(1, 2):], 3):
+                inspections.append({"STAGE": stage, "PERMIT": number, "HELD": f"{year + 1}-{month:02}-{dice.randint(1, 28):02}"})
+    return permits, inspections
+
+
+def write_rows(name, rows):
+    lines = ",\n".join(json.dumps(row, separators=(",", ":")) for row in rows)
+    (SAMPLES / name).write_text(f"[\n{lines}\n]\n", encoding="utf-8")
+
+
 def park_plan(i, j):
     return i * BLOCK_U + SETBACK, j * BLOCK_V + SETBACK, (i + 1) * BLOCK_U - SETBACK, (j + 1) * BLOCK_V - SETBACK
 
@@ -171,6 +191,9 @@ def main():
     write("town/streets.geojson", [feature("LineString", on_map(r["path"]), **{k: v for k, v in r.items() if k != "path"})
                                    for r in all_roads], EPSG)
     write("town/parcels.geojson", map(parcel, all_lots), EPSG)
+    permits, inspections = permits_and_inspections(all_lots)
+    write_rows("town/permits.json", permits)
+    write_rows("town/inspections.json", inspections)
     places = []
     for lot in (lot for lot in all_lots if lot["place"]):
         u0, v0, u1, v1 = lot["plan"]

@@ -78,9 +78,7 @@ std::vector<FieldRow> RowsOfFields(const ShownObject& shown, const FieldOptions&
         row.isHighlighted = Get(As<IFieldHighlight>(info), &IFieldHighlight::get_Highlighted);
         row.isRaster = options.rasterViewerAllowed && type == FieldType::Raster && ObjectIn(row.value);
 
-        // A field info can write an identifier out.
-        const bool isWrittenOut = info && (type == FieldType::Guid || type == FieldType::GlobalId);
-        const auto placeholder = GetPlaceholderText(isWrittenOut ? FieldType::Text : type, row.value);
+        const auto placeholder = GetPlaceholderText(type, row.value, info);
         row.text = placeholder ? *placeholder : subtypes.GetSubtypeValue(shown.row, name.c_str(), index);
         if (!row.text.empty())
             continue;

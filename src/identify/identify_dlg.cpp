@@ -15,8 +15,8 @@ constexpr wchar_t IsVerticalValue[] = L"IsVertical";
 } // namespace
 
 CQVIdentifyDlg::CQVIdentifyDlg()
-    : CBaseDlg(IDD_IDENTIFY), m_sortLayers(ReadIdentifySwitch(L"SortLayersState", false)),
-      m_showRelatedFields(ReadIdentifySwitch(L"ShowRelatedFields", true)), m_topFraction(ReadTopFraction())
+    : CBaseDlg(IDD_IDENTIFY), m_sortLayers(ReadIdentifySwitch(SortLayersValue, false)),
+      m_showRelatedFields(ReadIdentifySwitch(ShowRelatedFieldsValue, true)), m_topFraction(ReadTopFraction())
 {
     MapLayersDropDown::RegisterClassW(ResourceInstance());
 }
@@ -60,6 +60,7 @@ void CQVIdentifyDlg::ReleaseMap()
     m_results.Reset();
     m_remembered = {};
     m_layerStates.clear();
+    m_relationshipCache.clear();
     m_focusMap.Reset();
     m_pane.Reset();
     m_pane.SetLocation(nullptr);
@@ -81,6 +82,9 @@ Reply CQVIdentifyDlg::ProcessWindowMessage(const Message& message)
         OnSize();
         return 0;
     case WM_DELETEITEM:
+        return 0;
+    case WM_CONTEXTMENU:
+        OnContextMenu(message.Point());
         return 0;
     case WM_COPY:
         OnCopy();
@@ -114,6 +118,12 @@ Reply CQVIdentifyDlg::OnNotify(NMHDR& notification)
         return OnTreeClick();
     case NM_DBLCLK:
         return OnTreeDblClick();
+    case TVN_KEYDOWN:
+        OnTreeKeyDown(reinterpret_cast<NMTVKEYDOWN&>(notification).wVKey);
+        return 0;
+    case TVN_ITEMEXPANDINGW:
+        OnTreeExpanding(reinterpret_cast<NMTREEVIEWW&>(notification));
+        return 0;
     case TVN_SELCHANGEDW:
         OnTreeSelChanged(reinterpret_cast<NMTREEVIEWW&>(notification));
         return 0;

@@ -3,7 +3,10 @@
 #include "identify/identify_info.h"
 #include "identify/identify_status.h"
 #include "identify/layer_choice.h"
+#include "identify/menu_entries.h"
+#include "identify/related_records.h"
 #include "identify/result_tree.h"
+#include "platform/commands.h"
 #include "platform/layers_drop_down.h"
 #include "platform/splitter.h"
 
@@ -48,6 +51,9 @@ public:
     void SetCurrentFeature(IIdentifyTarget* result);
 
 private:
+    static constexpr wchar_t SortLayersValue[] = L"SortLayersState";
+    static constexpr wchar_t ShowRelatedFieldsValue[] = L"ShowRelatedFields";
+
     struct RememberedFeature
     {
         ComPtr<IUnknown> layer;
@@ -94,6 +100,23 @@ private:
     Reply OnTreeDblClick();
     void OnTreeSelChanged(const NMTREEVIEWW& change);
 
+    // Related records (identify_dlg_related.cpp).
+    RelatedRecords Related();
+    void ReplacePlaceholders(IdentifyTreeItem& node);
+    void OnTreeExpanding(const NMTREEVIEWW& change);
+
+    // The tree's menu and keys (identify_dlg_menu.cpp).
+    void OnContextMenu(POINT screen);
+    void OnTreeKeyDown(WORD key);
+    std::vector<PopupEntry> MenuEntriesFor(IdentifyTreeItem& node, bool isSpecial);
+    ComPtr<ICommand> FindHostCommand(REFCLSID clsid) const;
+    void RunLayerProperties(ICommand* command);
+    void GoToSelected(IGeometry* geometry, HookAction action) const;
+    void CopyRecord() const;
+    void ToggleSortLayers();
+    void ToggleShowRelatedFields();
+    void ToggleAndRefill(bool& flag, const wchar_t* storedAs);
+
     // Flashing (identify_dlg_flash.cpp).
     void ActOnNode(const IdentifyTreeItem* node) const;
     void ActOnAllResults() const;
@@ -116,6 +139,8 @@ private:
     bool m_selectingQuietly = false; // the window itself changes the tree's selection, which then shows no node
     std::vector<LayerState> m_layerStates;
     RememberedFeature m_remembered;
+    RelationshipCache m_relationshipCache;
+    bool m_hostCommandRunning = false;
 
     CIdentifyInfo m_pane;
     IdentifyStatusBar m_status;

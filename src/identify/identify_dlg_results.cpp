@@ -57,7 +57,10 @@ HRESULT CQVIdentifyDlg::ShowResults(IIdentifyArray* results, bool flash, bool lo
 
 void CQVIdentifyDlg::FillTree()
 {
-    m_tree.AppendAll(nullptr, BuildResultNodes(m_results, m_sortLayers));
+    TreeItems roots = BuildResultNodes(m_results, m_sortLayers);
+    if (m_hook.get_BoolSetting(L"IdentifyAllowRelationshipClasses"))
+        Related().AddPlaceholders(roots);
+    m_tree.AppendAll(nullptr, std::move(roots));
 }
 
 // Whatever empties the tree, the next fill finds each layer open or closed as the user left it.
@@ -88,6 +91,8 @@ void CQVIdentifyDlg::RemoveNode(IdentifyTreeItem& node)
     }
     std::for_each(positions.rbegin(), positions.rend(), [&](long position) { m_results->Remove(position); });
     m_tree.Remove(node);
+    if (m_results)
+        m_status.SetIdentifiedCount(Get(m_results, &IIdentifyArray::get_Count));
 }
 
 bool CQVIdentifyDlg::IsFeatureSelected() const noexcept
@@ -190,6 +195,8 @@ void CQVIdentifyDlg::ShowNode(const IdentifyTreeItem* node, bool noAction, bool 
 
 void CQVIdentifyDlg::ExpandNode(IdentifyTreeItem& node, bool expand)
 {
+    if (expand)
+        ReplacePlaceholders(node);
     m_tree.SetExpanded(node, expand);
 }
 

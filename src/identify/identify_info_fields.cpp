@@ -1,4 +1,5 @@
 #include "identify/identify_info.h"
+#include "identify/menu_entries.h"
 #include "resources/identify_ids.h"
 
 #include <algorithm>
@@ -12,35 +13,6 @@ constexpr wchar_t SortFieldsValue[] = L"SortFieldsState";
 constexpr wchar_t SortFieldsSetting[] = L"IdentifySortFields";
 constexpr int Ascending = 1;
 constexpr int EveryRow = -1;
-
-struct MenuEntry
-{
-    UINT captionId;
-    std::function<void()> run;
-    bool beginsGroup = false;
-    bool enabled = true;
-    bool checked = false;
-    bool isDefault = false;
-};
-
-// Null when the menu is dismissed.
-const MenuEntry* ChooseFrom(std::span<const MenuEntry> entries, HWND owner, POINT at)
-{
-    const auto menu = CreatePopupMenuObject();
-    if (!menu)
-        return nullptr;
-    std::vector<long> ids;
-    for (const MenuEntry& entry : entries)
-    {
-        const long id = ids.emplace_back(AddContextMenuItem(menu, entry.captionId, 0, entry.beginsGroup));
-        menu->put_ItemEnabled(id, ToVariantBool(entry.enabled));
-        menu->put_ItemChecked(id, ToVariantBool(entry.checked));
-        if (entry.isDefault)
-            menu->put_DefaultItem(id);
-    }
-    const auto chosen = std::ranges::find(ids, TrackPopupMenuObject(menu, owner, at.x, at.y));
-    return chosen != ids.end() ? &entries[chosen - ids.begin()] : nullptr;
-}
 
 std::optional<RECT> RowBounds(HWND list, int row) noexcept
 {
@@ -207,7 +179,7 @@ void CIdentifyInfo::OnContextMenu(POINT screen)
     const std::wstring& text = cell.column == FieldColumn ? row.label : row.text;
     const TableFieldStates* states = ShownStates();
     const bool sorted = ReadIdentifySwitch(SortFieldsValue, false);
-    const MenuEntry entries[] = {
+    const PopupEntry entries[] = {
         {.captionId = IDS_FIELDS_COPY, .run = [&] { CopyToClipboard(text); }, .enabled = !text.empty()},
         {.captionId = IDS_FIELDS_COPY_SELECTED, .run = [&] { CopySelectedFields(); }},
         {.captionId = IDS_FIELDS_HIDE,
@@ -236,7 +208,7 @@ void CIdentifyInfo::OnContextMenu(POINT screen)
 
     // The host's messages are delivered while the menu is open, and may release the tool.
     const Lifetime::Watch alive(ObjectLifetime());
-    if (const MenuEntry* chosen = ChooseFrom(entries, List(), at); alive && chosen)
+    if (const PopupEntry* chosen = ChooseFrom(entries, List(), at); alive && chosen)
         chosen->run();
 }
 

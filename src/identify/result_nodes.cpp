@@ -51,13 +51,6 @@ template <class Key> bool SortBy(TreeItems& nodes, Key (*keyOf)(const std::uniqu
     return true;
 }
 
-void SortAlphabetically(TreeItems& nodes)
-{
-    SortBy(nodes, AlphabeticalKey);
-    for (const auto& node : nodes)
-        SortAlphabetically(node->children);
-}
-
 // Null for an object that is neither a layer nor a table.
 IdentifyTreeItem* RootFor(TreeItems& roots, IUnknown* source)
 {
@@ -131,6 +124,13 @@ bool IsUndividedLayer(IUnknown* layer) noexcept
 bool ComesAlphabeticallyBefore(const IdentifyTreeItem& a, const IdentifyTreeItem& b) noexcept
 {
     return CompareForUser(a.label, b.label, NORM_IGNORECASE) < 0;
+}
+
+void SortAlphabetically(TreeItems& nodes)
+{
+    SortBy(nodes, AlphabeticalKey);
+    for (const auto& node : nodes)
+        SortAlphabetically(node->children);
 }
 
 bool SortNumerically(TreeItems& nodes)

@@ -61,6 +61,9 @@ bool IsUndividedLayer(IUnknown* layer) noexcept;
 
 bool ComesAlphabeticallyBefore(const IdentifyTreeItem& a, const IdentifyTreeItem& b) noexcept;
 
+// At every depth.
+void SortAlphabetically(TreeItems& nodes);
+
 // Only when the first is a record whose label starts with a number. True when the order has changed.
 bool SortNumerically(TreeItems& nodes);
 

@@ -55,9 +55,13 @@ void ResultTree::AppendMessage(const std::wstring& text) const noexcept
 void ResultTree::Remove(IdentifyTreeItem& node) noexcept
 {
     TreeItems& siblings = Siblings(node.parent);
-    if (node.handle)
-        Send(m_control, TVM_DELETEITEM, 0, node.handle);
-    std::erase_if(siblings, [&](const auto& sibling) { return sibling.get() == &node; });
+    const auto place = std::ranges::find(siblings, &node, &TreeItems::value_type::get);
+
+    // The selection may move to the parent, which must not count the node as its child by then.
+    const auto leaving = std::move(*place);
+    siblings.erase(place);
+    if (leaving->handle)
+        Send(m_control, TVM_DELETEITEM, 0, leaving->handle);
 }
 
 void ResultTree::Clear() noexcept
@@ -109,6 +113,16 @@ ResultTree::Hit ResultTree::HitTest(POINT client) const noexcept
     TVHITTESTINFO hit{client, 0, nullptr};
     Send(m_control, TVM_HITTEST, 0, &hit);
     return {NodeOf(hit.hItem), hit.flags};
+}
+
+std::optional<RECT> ResultTree::RowBounds(const IdentifyTreeItem& node) const noexcept
+{
+    // The control reads the item from the start of the rectangle that it fills.
+    union {
+        HTREEITEM item;
+        RECT bounds;
+    } request{node.handle};
+    return Send(m_control, TVM_GETITEMRECT, FALSE, &request) ? std::optional(request.bounds) : std::nullopt;
 }
 
 HTREEITEM ResultTree::InsertItem(HTREEITEM parent, HTREEITEM after, const std::wstring& text, void* data) const noexcept

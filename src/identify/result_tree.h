@@ -44,6 +44,7 @@ public:
     bool IsExpanded(const IdentifyTreeItem& node) const noexcept;
     void SetExpanded(const IdentifyTreeItem& node, bool expanded) const noexcept;
     Hit HitTest(POINT client) const noexcept;
+    std::optional<RECT> RowBounds(const IdentifyTreeItem& node) const noexcept;
 
 private:
     TreeItems& Siblings(IdentifyTreeItem* parent) noexcept { return parent ? parent->children : m_roots; }

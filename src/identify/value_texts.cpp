@@ -61,7 +61,7 @@ std::wstring GetGeometryTypeText(const VARIANT& value)
     return suffix.empty() ? ResourceText(nameId) : ResourceText(nameId) + L' ' + suffix;
 }
 
-std::optional<std::wstring> GetPlaceholderText(FieldType type, const VARIANT& value)
+std::optional<std::wstring> GetPlaceholderText(FieldType type, const VARIANT& value, IFieldInfo* info)
 {
     if (value.vt == VT_NULL)
         return ResourceText(IDS_VALUE_NULL);
@@ -75,7 +75,8 @@ std::optional<std::wstring> GetPlaceholderText(FieldType type, const VARIANT& va
         return ResourceText(IDS_VALUE_BLOB);
     case FieldType::Guid:
     case FieldType::GlobalId:
-        return ResourceText(IDS_VALUE_GUID);
+        // A field info can write an identifier out.
+        return info ? std::nullopt : std::optional(ResourceText(IDS_VALUE_GUID));
     case FieldType::Xml:
         return ResourceText(IDS_VALUE_XML);
     default:
@@ -113,10 +114,10 @@ std::optional<std::wstring> GetDomainValueText(ITable* table, IRow* row, IField*
     return std::nullopt;
 }
 
-std::wstring GetPlainValueText(ITable* table, IRow* row, IField* field, long fieldIndex)
+std::wstring GetPlainValueText(ITable* table, IRow* row, IField* field, long fieldIndex, IFieldInfo* info)
 {
     const Variant value = Get(row, &IRow::get_Value, fieldIndex);
-    if (auto placeholder = GetPlaceholderText(Get(field, &IField::get_Type), value))
+    if (auto placeholder = GetPlaceholderText(Get(field, &IField::get_Type), value, info))
         return *placeholder;
 
     SubtypeHelperEx subtypes;
@@ -125,7 +126,7 @@ std::wstring GetPlainValueText(ITable* table, IRow* row, IField* field, long fie
         return subtypes.GetSubtypeValue(row, name.c_str(), fieldIndex);
     if (auto codeName = GetDomainValueText(table, row, field, value, fieldIndex))
         return *codeName;
-    return ToText(value).value_or(L"");
+    return info ? Get(info, &IFieldInfo::FormatValue, value) : ToText(value).value_or(L"");
 }
 
 } // namespace zuvo

@@ -5,7 +5,7 @@ namespace zuvo::platform
 namespace
 {
 
-class Row final : public ComObject<IFeature, RowSubtype>
+class Row final : public ComObject<IFeature, IJoinedRow, IRowGroup, RowSubtype>
 {
 public:
     Row(Table& table, long position, ISpatialReference* outputSystem) noexcept
@@ -41,11 +41,21 @@ public:
         return Guard([&] { m_table->SetShape(m_position, shape); });
     }
 
+    STDMETHODIMP get_SourceRow(IRow** row) noexcept override
+    {
+        return Answer(row, [&] {
+            return Require(Require(As<IJoinedTable>(m_table), &IJoinedTable::get_SourceTable), &ITable::GetRow,
+                           Table::ObjectIdAt(m_position));
+        });
+    }
+
 private:
     HRESULT QueryOwnInterface(REFIID iid, void** result) noexcept override
     {
-        return !m_table->HasShapes() && iid == IidOf<IFeature>() ? E_NOINTERFACE
-                                                                 : ComObject::QueryOwnInterface(iid, result);
+        const bool withheld = (iid == IidOf<IFeature>() && !m_table->HasShapes()) ||
+                              (iid == IidOf<IJoinedRow>() && !Is<IJoinedTable>(m_table)) ||
+                              (iid == IidOf<IRowGroup>() && !m_table->GroupMembers(Table::ObjectIdAt(m_position)));
+        return withheld ? E_NOINTERFACE : ComObject::QueryOwnInterface(iid, result);
     }
 
     ComPtr<IGeometry> Shape() const

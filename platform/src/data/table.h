@@ -3,6 +3,7 @@
 #include "data/fields.h"
 #include "data/spatial_index.h"
 #include "data/table_files.h"
+#include "data/table_relations.h"
 #include "data/table_subtypes.h"
 
 namespace zuvo::platform
@@ -10,7 +11,7 @@ namespace zuvo::platform
 
 // Records in memory, column by column. None is ever removed, so a record's position is its identifier less one.
 // Only a table with shapes answers `IFeatureTable`.
-class Table : public ComObject<IFeatureTable, IDataset, ITableAdmin, TableFiles, TableSubtypes>
+class Table : public ComObject<IFeatureTable, IDataset, ITableAdmin, TableFiles, TableRelations, TableSubtypes>
 {
 public:
     STDMETHODIMP get_Fields(IFields** fields) noexcept override;

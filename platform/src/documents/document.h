@@ -12,6 +12,9 @@ using Folder = std::filesystem::path;
 
 ComPtr<IMap> ReadMap(const Json& map, const Folder& folder);
 
+// Between the layers and tables that the map has by then.
+void ReadRelationships(const Json& entries, IMap* map);
+
 // From the bottom up: the order in which they are added.
 std::vector<ComPtr<ILayer>> ReadLayers(const Json& layers, const Folder& folder);
 

@@ -12,12 +12,16 @@ constexpr Choice<zuvoUnits> DistanceUnits[] = {{L"meters", zuvoUnits::Meters},
                                                {L"feet", zuvoUnits::Feet},
                                                {L"miles", zuvoUnits::Miles}};
 
-ComPtr<ITable> ReadTable(const Json& entry)
+ComPtr<ITable> ReadTable(const Json& entry, const Folder& folder)
 {
     const std::wstring name = ReadKey(entry, "name", AsText);
     return Within(name, [&] {
         Records records;
-        ReadKey(entry, "rows", [&](const Json& rows) {
+        ReadKey(entry, "rows", [&](const Json& source) {
+            const Json rows =
+                source.is_string()
+                    ? Within(AsText(source), [&] { return ParseFile(folder / AsText(source), [](const Json&) {}); })
+                    : source;
             for (const Json& row : AsArray(rows))
                 records.Add(row);
         });
@@ -65,8 +69,9 @@ ComPtr<IMap> ReadMap(const Json& entry, const Folder& folder)
         });
         IfKey(entry, "tables", [&](const Json& tables) {
             for (const Json& table : AsArray(tables))
-                Check(map->AddTable(ReadTable(table)));
+                Check(map->AddTable(ReadTable(table, folder)));
         });
+        IfKey(entry, "relationships", [&](const Json& relationships) { ReadRelationships(relationships, map); });
 
         const auto view = As<IActiveView>(map);
         const auto extent = entry.contains("extent") ? ReadExtent(entry) : Get(view, &IActiveView::get_FullExtent);

@@ -2,6 +2,7 @@
 
 #include "core/arrays.h"
 #include "core/class_table.h"
+#include "host/layer_commands.h"
 #include "map/page_layout.h"
 #include "platform/host_settings.h"
 
@@ -241,7 +242,10 @@ STDMETHODIMP HostControl::FindCommand(IUidValue* commandClass, IUnknown** comman
             if (Get(As<IClassID>(candidate), &IClassID::get_CLSID) == wanted)
                 return As<IUnknown>(candidate);
         }
-        return nullptr;
+        const auto own = MakeLayerCommand(wanted, m_showsGlobe);
+        if (own)
+            Check(own->OnCreate(this));
+        return own;
     });
 }
 

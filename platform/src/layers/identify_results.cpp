@@ -4,6 +4,7 @@
 #include "data/row_display_text.h"
 #include "framework/text.h"
 #include "layers/cell_grid.h"
+#include "layers/nested_content.h"
 #include "platform/categories.h"
 
 #include <array>
@@ -41,7 +42,7 @@ private:
     ComPtr<ILayer> m_layer;
 };
 
-class RowIdentifyObject : public ComObject<ResultBase<ITable>, IRowResult>
+class RowIdentifyObject : public ComObject<ResultBase<ITable>, IRowResult, IEntryResult, IPropertyResult>
 {
 public:
     explicit RowIdentifyObject(ILayer* layer = nullptr, IRow* row = nullptr) noexcept : ComObject(layer), m_row(row) {}
@@ -49,6 +50,8 @@ public:
     // The row's identifier stands in for a blank display text.
     STDMETHODIMP get_Name(BSTR* name) noexcept override
     {
+        if (m_entryName)
+            return AnswerWith(name, *m_entryName);
         return Answer(name, [&] {
             const auto table = Require(m_row, &IRow::get_Table);
             const auto presenter = As<IRowDisplayText>(Layer());
@@ -61,11 +64,32 @@ public:
     STDMETHODIMP putref_Row(IRow* row) noexcept override { return Store(m_row, row); }
     STDMETHODIMP get_Row(IRow** row) noexcept override { return AnswerWith(row, m_row); }
 
+    STDMETHODIMP SetEntry(const wchar_t* name, IUnknown* content) noexcept override
+    {
+        m_row = As<IRow>(content);
+        m_properties = As<IPropertySet>(content);
+        return Store(m_entryName, TextOf(name));
+    }
+
+    STDMETHODIMP get_Properties(IPropertySet** properties) noexcept override
+    {
+        return AnswerWith(properties, m_properties);
+    }
+
+protected:
+    HRESULT QueryOwnInterface(REFIID iid, void** result) noexcept override
+    {
+        return iid == IidOf<IPropertyResult>() && !m_properties ? E_NOINTERFACE
+                                                                : ComObject::QueryOwnInterface(iid, result);
+    }
+
 private:
     ComPtr<IRow> m_row;
+    std::optional<std::wstring> m_entryName;
+    ComPtr<IPropertySet> m_properties;
 };
 
-class FeatureIdentifyObject final : public ComObject<RowIdentifyObject, IFeatureResult>
+class FeatureIdentifyObject : public ComObject<RowIdentifyObject, IFeatureResult>
 {
 public:
     explicit FeatureIdentifyObject(ILayer* layer = nullptr, IRow* feature = nullptr) noexcept
@@ -74,6 +98,15 @@ public:
     }
 
     STDMETHODIMP putref_Feature(IFeature* feature) noexcept override { return putref_Row(feature); }
+};
+
+class NestedResult final : public ComObject<FeatureIdentifyObject, INestedResult>
+{
+public:
+    STDMETHODIMP get_Content(INestedContent** content) noexcept override { return AnswerWith(content, m_content); }
+
+private:
+    const ComPtr<INestedContent> m_content = MakeNestedContent();
 };
 
 class CellResult final : public ComObject<ResultBase<IRasterLayer>, ILocatedResult, IRasterPairResult>
@@ -118,6 +151,7 @@ private:
     const ComPtr<IPoint> m_center;
 };
 
+const PlatformClass nestedResultClass(CLSID_NestedResult, CreateInstanceOf<NestedResult>);
 const PlatformClass rowResultClass(CLSID_RowIdentifyObject, CreateInstanceOf<RowIdentifyObject>);
 const PlatformClass featureResultClass(CLSID_FeatureIdentifyObject, CreateInstanceOf<FeatureIdentifyObject>,
                                        &CATID_IdentifyObjects);

@@ -1,5 +1,6 @@
 #include "core/arrays.h"
 #include "core/class_table.h"
+#include "data/table_relations.h"
 #include "display/layer_drawing.h"
 #include "map/dynamic_map.h"
 #include "map/layer_tree.h"
@@ -42,7 +43,8 @@ ComPtr<ILayer> TakeOut(Layers& layers, ILayer* layer)
     return taken;
 }
 
-class Map final : public ComObject<View, IMap, DynamicMap, ILayerOwner, ILayerVisibilityQuery, IMapScaleInfo, MapPlaces>
+class Map final : public ComObject<View, IMap, DynamicMap, ILayerOwner, ILayerVisibilityQuery, IMapScaleInfo, MapPlaces,
+                                   MapRelationships>
 {
 public:
     STDMETHODIMP get_Name(BSTR* name) noexcept override { return AnswerWith(name, m_name); }
