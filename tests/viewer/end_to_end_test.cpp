@@ -162,6 +162,7 @@ TEST_F(EndToEnd, AUserIdentifiesFindsMeasuresFollowsALinkAndSwipes)
 
     Push(Button::Find);
     HWND find = Opened(L"Find");
+    Send(ChildOfClass(find, WC_TABCONTROLW), TCM_SETCURFOCUS, 0); // it opens on the page that the user had last
     Type({'E', 'R', 'E', VK_RETURN});
     ASSERT_TRUE(PumpUntil([&] { return Send(ChildOfClass(find, WC_LISTVIEWW), LVM_GETITEMCOUNT) == 2; }, Patience));
 
