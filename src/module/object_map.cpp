@@ -22,7 +22,9 @@
 #include "identify/globe_identify_tool.h"
 #include "identify/identify_array.h"
 #include "identify/map_identify_tool.h"
+#include "measure/globe_measure_tool.h"
 #include "measure/measure_tool.h"
+#include "measure/scene_dialog_helper.h"
 #include "platform/categories.h"
 #include "zuvoControls/classes.h"
 
@@ -90,11 +92,15 @@ constexpr ClassEntry Classes[] = {
     {CLSID_FindTabEmbeddedCorvaneLocator, L"FindTabEmbeddedCorvaneLocator",
      CreateInstanceOf<FindTabEmbeddedCorvaneLocator>},
     {CLSID_CorvaneAddressFindData, L"CorvaneAddressFindData", CreateInstanceOf<CorvaneAddressFindData>},
+    {CLSID_MeasureDialogHelperSceneWrapper, L"MeasureDialogHelperSceneWrapper",
+     CreateInstanceOf<MeasureDialogHelperSceneWrapper>},
     {CLSID_IdentifyArray, L"IdentifyArray", CreateInstanceOf<CIdentifyArray>},
     {CLSID_ControlsGlobeIdentifyTool, L"ControlsGlobeIdentifyTool",
      CreateInstanceOf<CControlsGlobeIdentifyTool, Aggregation::Refused>, GlobeCommands},
     {CLSID_ControlsMapMeasureTool, L"ControlsMapMeasureTool", CreateInstanceOf<CQVMeasure>, MapCommands},
     {CLSID_ControlsMapSwipeTool, L"ControlsMapSwipeTool", CreateInstanceOf<CQVSwipe>, MapCommands},
+    {CLSID_ControlsGlobeMeasureTool, L"ControlsGlobeMeasureTool",
+     CreateInstanceOf<CControlsGlobeMeasureTool, Aggregation::Refused>, GlobeCommands},
     {CLSID_ControlsGlobeSwipeTool, L"ControlsGlobeSwipeTool", CreateInstanceOf<CControlsGlobeSwipeTool>, GlobeCommands},
     {CLSID_ControlsLayerTransparencyCommand, L"ControlsLayerTransparencyCommand",
      CreateInstanceOf<CControlsLayerTransparencyCommand>, Commands},

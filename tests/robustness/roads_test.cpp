@@ -95,6 +95,7 @@ const Road Roads[] = {
     {"GlobeIdentify", GlobeHost, CLSID_ControlsGlobeIdentifyTool, ClickPlace},
     {"GlobeHyperlink", GlobeHost, CLSID_ControlsGlobeHyperlinkTool, ClickPlace},
     {"GlobeFind", GlobeHost, CLSID_ControlsGlobeFindCommand, Search},
+    {"GlobeMeasure", GlobeHost, CLSID_ControlsGlobeMeasureTool, MeasureLine},
     {"GlobeSwipe", GlobeHost, CLSID_ControlsGlobeSwipeTool, Peel},
     {"GlobeFlicker", GlobeHost, CLSID_ControlsGlobeFlickerCommand, BlinkOnce},
 };

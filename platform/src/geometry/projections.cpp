@@ -1,5 +1,7 @@
 #include "geometry/projections.h"
 
+#include "geometry/geodesic.h"
+
 #include <algorithm>
 #include <array>
 #include <complex>
@@ -98,6 +100,24 @@ Vertex FromWebMercator(Vertex position) noexcept
         return Nowhere(position);
     return {Degrees(position.x / Wgs84.semiMajorAxis), Degrees(std::atan(std::sinh(position.y / Wgs84.semiMajorAxis))),
             position.z, position.m};
+}
+
+Vertex ToAzimuthal(const Vertex& center, Vertex position) noexcept
+{
+    if (!IsOnEarth(center) || !IsOnEarth(position))
+        return Nowhere(position);
+    const Geodesic way = GeodesicBetween(Wgs84, center, position);
+    const double azimuth = Radians(way.startAzimuth);
+    return {way.length * std::sin(azimuth), way.length * std::cos(azimuth), position.z, position.m};
+}
+
+Vertex FromAzimuthal(const Vertex& center, Vertex position) noexcept
+{
+    const double length = std::hypot(position.x, position.y);
+    if (!IsOnEarth(center) || !(length <= pi * Wgs84.semiMajorAxis))
+        return Nowhere(position);
+    const Vertex end = EndOfGeodesic(Wgs84, center, Degrees(std::atan2(position.x, position.y)), length);
+    return {WrapDegrees(end.x), end.y, position.z, position.m};
 }
 
 Vertex ToPolarGrid(Vertex position) noexcept

@@ -23,6 +23,10 @@ Vertex FromUtm(UtmZone zone, Vertex position) noexcept;
 Vertex ToWebMercator(Vertex position) noexcept;
 Vertex FromWebMercator(Vertex position) noexcept;
 
+// Distance and azimuth from the centre are those of the geodesic.
+Vertex ToAzimuthal(const Vertex& center, Vertex position) noexcept;
+Vertex FromAzimuthal(const Vertex& center, Vertex position) noexcept;
+
 // The universal polar stereographic grid of the nearer pole.
 Vertex ToPolarGrid(Vertex position) noexcept;
 

@@ -1,6 +1,7 @@
 #include "geometry/reprojection.h"
 
 #include "geometry/earth.h"
+#include "platform/azimuthal.h"
 
 namespace zuvo::platform
 {
@@ -42,7 +43,7 @@ bool NeedsProjection(ISpatialReference* source, ISpatialReference* target) noexc
         return false;
     const long from = Get(source, &ISpatialReference::get_Code);
     const long to = Get(target, &ISpatialReference::get_Code);
-    return from != to && from != Epsg::Unknown && to != Epsg::Unknown;
+    return (from != to || from == Epsg::UserDefined) && from != Epsg::Unknown && to != Epsg::Unknown;
 }
 
 Vertex Reprojection::OfPosition(Vertex position) const

@@ -4,6 +4,7 @@
 #include "framework/text.h"
 #include "geometry/projections.h"
 #include "geometry/reprojection.h"
+#include "platform/azimuthal.h"
 
 namespace zuvo::platform
 {
@@ -23,19 +24,42 @@ bool IsProjected(long code) noexcept
     return code == Epsg::WebMercator || ZoneOf(code);
 }
 
-Vertex ToDegrees(long code, const Vertex& position) noexcept
+// Between a system's coordinates and degrees. Throws E_INVALIDARG for a system that is not known here.
+class Projection
 {
-    if (const auto zone = ZoneOf(code))
-        return FromUtm(*zone, position);
-    return code == Epsg::WebMercator ? FromWebMercator(position) : position;
-}
+public:
+    explicit Projection(ISpatialReference* system)
+        : m_code(Get(system, &ISpatialReference::get_Code)), m_zone(ZoneOf(m_code))
+    {
+        if (m_code == Epsg::UserDefined)
+            m_center = Require(As<IAzimuthalSystem>(system), &IAzimuthalSystem::get_Center);
+        else
+            ThrowUnless(m_code == Epsg::Wgs84 || IsProjected(m_code), E_INVALIDARG);
+    }
 
-Vertex FromDegrees(long code, const Vertex& position) noexcept
-{
-    if (const auto zone = ZoneOf(code))
-        return ToUtm(*zone, position);
-    return code == Epsg::WebMercator ? ToWebMercator(position) : position;
-}
+    Vertex ToDegrees(const Vertex& position) const noexcept
+    {
+        if (m_zone)
+            return FromUtm(*m_zone, position);
+        if (m_center)
+            return FromAzimuthal(*m_center, position);
+        return m_code == Epsg::WebMercator ? FromWebMercator(position) : position;
+    }
+
+    Vertex FromDegrees(const Vertex& position) const noexcept
+    {
+        if (m_zone)
+            return ToUtm(*m_zone, position);
+        if (m_center)
+            return ToAzimuthal(*m_center, position);
+        return m_code == Epsg::WebMercator ? ToWebMercator(position) : position;
+    }
+
+private:
+    long m_code;
+    std::optional<UtmZone> m_zone;
+    std::optional<Vertex> m_center;
+};
 
 class Metre final : public ComObject<ILinearUnit>
 {
@@ -58,13 +82,12 @@ public:
             return E_INVALIDARG;
         if (!NeedsProjection(this, target))
             return S_FALSE;
-        const long targetCode = Get(target, &ISpatialReference::get_Code);
-        if (targetCode != Epsg::Wgs84 && !IsProjected(targetCode))
-            return E_INVALIDARG;
-
-        for (Vertex& vertex : std::span(vertices, count))
-            vertex = FromDegrees(targetCode, ToDegrees(m_code, vertex));
-        return S_OK;
+        return Guard([&] {
+            const Projection from(this);
+            const Projection to(target);
+            for (Vertex& vertex : std::span(vertices, count))
+                vertex = to.FromDegrees(from.ToDegrees(vertex));
+        });
     }
 
 private:
@@ -81,10 +104,10 @@ public:
     STDMETHODIMP get_Spheroid(Spheroid* spheroid) noexcept override { return AnswerWith(spheroid, Wgs84); }
 };
 
-class ProjectedSystem final : public System<IProjectedSystem>
+template <class Interface> class MetricSystem : public System<Interface>
 {
 public:
-    explicit ProjectedSystem(long code) : System(code, zuvoUnits::Meters, NameOf(code)) {}
+    MetricSystem(long code, std::wstring name) : System<Interface>(code, zuvoUnits::Meters, std::move(name)) {}
 
     STDMETHODIMP get_GeographicSystem(IGeographicSystem** system) noexcept override
     {
@@ -94,6 +117,23 @@ public:
     {
         return Answer(unit, [] { return Make<Metre>(); });
     }
+};
+
+class AzimuthalSystem final : public MetricSystem<IAzimuthalSystem>
+{
+public:
+    explicit AzimuthalSystem(const Vertex& center) : MetricSystem(Epsg::UserDefined, L"Azimuthal"), m_center(center) {}
+
+    STDMETHODIMP get_Center(Vertex* degrees) noexcept override { return AnswerWith(degrees, m_center); }
+
+private:
+    const Vertex m_center;
+};
+
+class ProjectedSystem final : public MetricSystem<IProjectedSystem>
+{
+public:
+    explicit ProjectedSystem(long code) : MetricSystem(code, NameOf(code)) {}
 
 private:
     static std::wstring NameOf(long code)
@@ -104,7 +144,7 @@ private:
     }
 };
 
-class SpatialReferenceFactory final : public ComObject<ISpatialReferenceFactory>
+class SpatialReferenceFactory final : public ComObject<ISpatialReferenceFactory, IAzimuthalFactory>
 {
 public:
     STDMETHODIMP CreateSystem(long epsg, ISpatialReference** system) noexcept override
@@ -117,6 +157,11 @@ public:
             ThrowUnless(IsProjected(epsg), E_INVALIDARG);
             return Make<ProjectedSystem>(epsg);
         });
+    }
+
+    STDMETHODIMP CreateAzimuthal(double longitude, double latitude, IAzimuthalSystem** system) noexcept override
+    {
+        return Answer(system, [&] { return Make<AzimuthalSystem>(Vertex{longitude, latitude}); });
     }
 
     STDMETHODIMP CreateLinearUnit(long epsg, ILinearUnit** unit) noexcept override

@@ -92,19 +92,24 @@ std::optional<WKSPointZ> Camera::GroundAt(POINT pixel) const noexcept
     return GroundOn(RayThrough({static_cast<double>(pixel.x), static_cast<double>(pixel.y)}));
 }
 
-std::optional<DevicePoint> Camera::ToWindow(const WKSPointZ& position) const noexcept
+std::optional<DevicePoint> Camera::Project(const WKSPointZ& position) const noexcept
 {
     const WKSPointZ sight = position - m_pose.observer;
     const double depth = Dot(sight, m_forward);
     if (depth <= 0)
         return std::nullopt;
+    return DevicePoint{m_place.viewport.cx / 2.0 + Dot(sight, m_right) / depth * m_focalLength,
+                       m_place.viewport.cy / 2.0 - Dot(sight, m_pose.up) / depth * m_focalLength};
+}
 
+std::optional<DevicePoint> Camera::ToWindow(const WKSPointZ& position) const noexcept
+{
     // Hidden when the line of sight has passed its closest point to the centre, inside the globe, before it arrives.
+    const WKSPointZ sight = position - m_pose.observer;
     const double closestAt = -Dot(m_pose.observer, sight) / Dot(sight, sight);
     if (closestAt > 0 && closestAt < 1 && Length(m_pose.observer + sight * closestAt) < GroundRadius())
         return std::nullopt;
-    return DevicePoint{m_place.viewport.cx / 2.0 + Dot(sight, m_right) / depth * m_focalLength,
-                       m_place.viewport.cy / 2.0 - Dot(sight, m_pose.up) / depth * m_focalLength};
+    return Project(position);
 }
 
 double Camera::DegreesPerPixelAt(const WKSPointZ& position) const noexcept

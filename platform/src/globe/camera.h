@@ -40,6 +40,9 @@ public:
     std::optional<WKSPointZ> GroundOn(const Ray& ray) const noexcept;
     std::optional<WKSPointZ> GroundAt(POINT pixel) const noexcept;
 
+    // As if the globe were of glass; nothing for a position behind the camera.
+    std::optional<DevicePoint> Project(const WKSPointZ& position) const noexcept;
+
     // Nothing for a position behind the globe or the camera.
     std::optional<DevicePoint> ToWindow(const WKSPointZ& position) const noexcept;
 

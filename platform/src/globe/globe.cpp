@@ -6,20 +6,25 @@ namespace
 {
 
 // Its layers and their events are those of the world's map; only the view is another.
-class Globe final : public ComObject<IGlobe, IBasicMap, IActiveView, IEventSource, ILayerVisibilityQuery>
+template <class... Kind>
+class WorldView : public ComObject<Kind..., IBasicMap, IActiveView, IEventSource, ILayerVisibilityQuery>
 {
 public:
-    explicit Globe(World* world) : m_world(world), m_map(world->Map()), m_flatView(View::From(m_map)) {}
+    WorldView(World* world, ISpatialReference* system)
+        : m_world(world), m_system(system), m_map(world->Map()), m_flatView(View::From(m_map))
+    {
+    }
 
     STDMETHODIMP get_Name(BSTR* name) noexcept override { return m_map->get_Name(name); }
     STDMETHODIMP put_Name(const wchar_t* name) noexcept override { return m_map->put_Name(name); }
     STDMETHODIMP get_SpatialReference(ISpatialReference** system) noexcept override
     {
-        return m_map->get_SpatialReference(system);
+        return AnswerWith(system, m_system);
     }
     STDMETHODIMP putref_SpatialReference(ISpatialReference* system) noexcept override
     {
-        return Get(system, &ISpatialReference::get_Code) == Epsg::Wgs84 ? S_OK : E_INVALIDARG;
+        const bool same = Get(system, &ISpatialReference::get_Code) == Get(m_system, &ISpatialReference::get_Code);
+        return same ? S_OK : E_INVALIDARG;
     }
     STDMETHODIMP get_LayerCount(long* count) noexcept override { return m_map->get_LayerCount(count); }
     STDMETHODIMP get_Layer(long index, ILayer** layer) noexcept override { return m_map->get_Layer(index, layer); }
@@ -99,8 +104,28 @@ public:
 
 private:
     const ComPtr<World> m_world;
+    const ComPtr<ISpatialReference> m_system;
     const ComPtr<IMap> m_map;
     const ComPtr<View> m_flatView;
+};
+
+class Globe final : public WorldView<IGlobe, IGlobeUnits>
+{
+public:
+    explicit Globe(World* world) : WorldView(world, MakeSystem(Epsg::Wgs84)) {}
+
+    STDMETHODIMP get_LinearUnit(zuvoUnits* unit) noexcept override { return AnswerWith(unit, zuvoUnits::Meters); }
+};
+
+class Scene final : public WorldView<IPlainScene>
+{
+public:
+    Scene(World* world, ISpatialReference* system, ISceneGraph* graph) : WorldView(world, system), m_graph(graph) {}
+
+    STDMETHODIMP get_Graph(ISceneGraph** graph) noexcept override { return AnswerWith(graph, m_graph); }
+
+private:
+    const ComPtr<ISceneGraph> m_graph;
 };
 
 } // namespace
@@ -108,6 +133,11 @@ private:
 ComPtr<IGlobe> MakeGlobe(World* world)
 {
     return Make<Globe>(world);
+}
+
+ComPtr<IPlainScene> MakeScene(World* world, ISpatialReference* system, ISceneGraph* graph)
+{
+    return Make<Scene>(world, system, graph);
 }
 
 } // namespace zuvo::platform

@@ -16,7 +16,8 @@ bool Contains(const Layers& layers, ILayer* layer)
     return std::ranges::any_of(layers, [&](ILayer* held) { return SameObject(held, layer); });
 }
 
-class GlobeDisplay final : public ComObject<IGlobeDisplay, IGlobeLayers, IGlobeGround, IGlobePicker, IGlobeLoading>
+class GlobeDisplay final : public ComObject<IGlobeDisplay, IGlobeLayers, IGlobeGround, IGlobePicker, IGlobeLoading,
+                                            ISolidLocator, IGlobeDrawing, IDisplayGraph>
 {
 public:
     GlobeDisplay(World* world, std::function<long()> flashMilliseconds)
@@ -40,17 +41,22 @@ public:
 
     STDMETHODIMP FlashObject(ILayer*, IUnknown* object) noexcept override
     {
-        return Guard([&] {
-            // The host, which knows how long a flash lasts, may be gone once the window is.
-            const auto shape = ShapeOf(object);
-            if (!BoundsOf(shape) || !m_world->Handle())
-                return S_FALSE;
-            ComPtr(m_world)->Flash({shape}, m_flashMilliseconds());
-            return S_OK;
-        });
+        return FlashIn(m_world, object, m_flashMilliseconds);
     }
 
     STDMETHODIMP FlashLocation(IPoint* location) noexcept override { return FlashObject(nullptr, location); }
+    STDMETHODIMP PointOut(ILayer* layer, IFeature* feature) noexcept override { return FlashObject(layer, feature); }
+
+    STDMETHODIMP get_DrawRegistry(IDrawRegistry** registry) noexcept override
+    {
+        return Answer(registry, [&] { return MakeDrawRegistry(m_world); });
+    }
+
+    STDMETHODIMP RedrawViewers() noexcept override
+    {
+        m_world->Repaint();
+        return S_OK;
+    }
 
     STDMETHODIMP get_LayerType(ILayer* layer, GlobeLayerType* type) noexcept override
     {
@@ -106,6 +112,19 @@ public:
         });
     }
 
+    STDMETHODIMP Locate(ISceneViewer* viewer, long x, long y, IPoint** point) noexcept override
+    {
+        return Answer(point, [&]() -> ComPtr<IPoint> {
+            ThrowUnless(SameObject(viewer, m_viewer), E_INVALIDARG);
+            const auto solid = NearestSolidAt(*m_world, {x, y});
+            if (!solid)
+                return nullptr;
+            Vertex position = ToGeographic(*solid);
+            position.z = ConvertLength(position.z, zuvoUnits::Meters, zuvoUnits::Kilometers);
+            return MakePoint(position, MakeSystem(Epsg::Wgs84));
+        });
+    }
+
     STDMETHODIMP BeginHold() noexcept override
     {
         m_world->Hold(true);
@@ -130,6 +149,18 @@ private:
 };
 
 } // namespace
+
+HRESULT FlashIn(World* world, IUnknown* object, const std::function<long()>& flashMilliseconds) noexcept
+{
+    return Guard([&] {
+        // The host, which knows how long a flash lasts, may be gone once the window is.
+        const auto shape = ShapeOf(object);
+        if (!BoundsOf(shape) || !world->Handle())
+            return S_FALSE;
+        ComPtr(world)->Flash({shape}, flashMilliseconds());
+        return S_OK;
+    });
+}
 
 ComPtr<IGlobeDisplay> MakeGlobeDisplay(World* world, std::function<long()> flashMilliseconds)
 {

@@ -32,7 +32,7 @@ private:
     const Hit m_hit;
 };
 
-class HitSet final : public ComObject<IHitSet>
+class HitSet final : public ComObject<IDepthHitSet>
 {
 public:
     explicit HitSet(std::vector<Hit> hits) noexcept : m_hits(std::move(hits)) {}
@@ -59,6 +59,13 @@ public:
             }
             m_hits = std::move(kept);
         });
+    }
+
+    STDMETHODIMP KeepWithin(double factor) noexcept override
+    {
+        const double farthest = m_hits.empty() ? 0 : m_hits.front().distance * factor;
+        std::erase_if(m_hits, [&](const Hit& hit) { return hit.distance > farthest; });
+        return S_OK;
     }
 
 private:
@@ -90,7 +97,7 @@ Bounds AreaAround(const WKSPointZ& ground, const Camera& camera, long tolerance)
 
 } // namespace
 
-ComPtr<IHitSet> MakeHitSet(std::vector<Hit> hits)
+ComPtr<IDepthHitSet> MakeHitSet(std::vector<Hit> hits)
 {
     std::ranges::stable_sort(hits, {}, &Hit::distance);
     return Make<HitSet>(std::move(hits));
@@ -125,6 +132,24 @@ std::vector<Hit> HitsOn(ILayer* layer, const Camera& camera, POINT pixel, long t
             hits.push_back({point, layer, result, distance, true});
     }
     return hits;
+}
+
+std::optional<WKSPointZ> NearestSolidAt(const World& world, POINT pixel)
+{
+    std::optional<Hit> nearest;
+    for (ILayer* layer : world.ShownLayers())
+    {
+        if (!HasSolids(layer))
+            continue;
+        for (Hit& hit : HitsOnSolids(layer, world.CurrentCamera(), pixel))
+        {
+            if (!nearest || hit.distance < nearest->distance)
+                nearest = std::move(hit);
+        }
+    }
+    if (!nearest)
+        return std::nullopt;
+    return ToGeocentric(Require(nearest->point, &IPoint::get_Position));
 }
 
 } // namespace zuvo::platform

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "globe/world.h"
+#include "platform/surfaces.h"
+
+#include <optional>
+#include <vector>
 
 namespace zuvo::platform
 {
@@ -15,9 +19,12 @@ struct Hit
 };
 
 // Sorts the hits by their distance; equal ones keep their order.
-ComPtr<IHitSet> MakeHitSet(std::vector<Hit> hits);
+ComPtr<IDepthHitSet> MakeHitSet(std::vector<Hit> hits);
 
 // What one layer has under a pixel.
 std::vector<Hit> HitsOn(ILayer* layer, const Camera& camera, POINT pixel, long tolerance, ITrackCancel* tracker);
+
+// Where the line of sight through a pixel first meets a solid that the world shows.
+std::optional<WKSPointZ> NearestSolidAt(const World& world, POINT pixel);
 
 } // namespace zuvo::platform

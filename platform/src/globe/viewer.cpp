@@ -1,5 +1,6 @@
 #include "core/class_table.h"
 #include "globe/globe.h"
+#include "globe/picking.h"
 #include "output/picture_files.h"
 
 namespace zuvo::platform
@@ -7,7 +8,7 @@ namespace zuvo::platform
 namespace
 {
 
-class GlobeCamera final : public ComObject<IGlobeCamera>
+class GlobeCamera final : public ComObject<IGlobeCamera, ISurfaceConversion>
 {
 public:
     explicit GlobeCamera(World* world) noexcept : m_world(world) {}
@@ -57,6 +58,15 @@ public:
         const auto seen = m_world->CurrentCamera().ToWindow(geocentric);
         const HRESULT result = AnswerWith(pixel, Rounded(seen.value_or(DevicePoint())));
         return SUCCEEDED(result) && !seen ? S_FALSE : result;
+    }
+
+    STDMETHODIMP WindowToGeocentric(long x, long y, WKSPointZ* geocentric) noexcept override
+    {
+        const auto ground = m_world->CurrentCamera().GroundAt({x, y});
+        const HRESULT result = Answer(geocentric, [&] {
+            return ground ? NearestSolidAt(*m_world, {x, y}).value_or(*ground) : WKSPointZ();
+        });
+        return SUCCEEDED(result) && !ground ? S_FALSE : result;
     }
 
 private:

@@ -38,6 +38,9 @@ public:
     void SetElevation(ILayer* layer, double height) noexcept;
 
     void Invalidate() noexcept;
+
+    // Enough when only an overlay has changed.
+    void Repaint() const noexcept;
     void Hold(bool begins) noexcept;
 
     // Drawn over the picture in the order of their names; an empty one removes the name's.
@@ -54,7 +57,6 @@ public:
 private:
     void FinalConstruct() override;
     void FinalRelease() noexcept override { Detach(); }
-    void Repaint() const noexcept;
     void Render();
 
     const ComPtr<IMap> m_map;

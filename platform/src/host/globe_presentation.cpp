@@ -9,19 +9,19 @@ namespace
 // How near the camera comes to a single point, which has no size to go by.
 constexpr double PointDistance = 600000;
 
-class GlobePresentation final : public Presentation
+// A globe or a scene.
+class WorldPresentation final : public Presentation
 {
 public:
-    GlobePresentation(HWND window, IMap* map, std::function<long()> flashMilliseconds)
-        : m_world(Make<World>(map, window)), m_display(MakeGlobeDisplay(m_world, std::move(flashMilliseconds)))
+    WorldPresentation(World* world, IScene* scene, ISceneViewer* viewer, IGlobeDisplay* display, IEnvelope* extent)
+        : m_world(world), m_view(As<IActiveView>(scene)), m_viewer(viewer), m_display(display)
     {
+        m_view->put_Extent(extent);
     }
 
-    ComPtr<IActiveView> ActiveView() const override
-    {
-        return As<IActiveView>(Get(m_display, &IGlobeDisplay::get_Globe));
-    }
+    ComPtr<IActiveView> ActiveView() const override { return m_view; }
     ComPtr<IGlobeDisplay> GlobeDisplay() const override { return m_display; }
+    ComPtr<ISceneViewer> Viewer() const override { return m_viewer; }
     ComPtr<IMap> DrawnMap() const override { return m_world->Map(); }
     void Detach() noexcept override { m_world->Detach(); }
 
@@ -85,7 +85,9 @@ private:
     }
 
     const ComPtr<World> m_world;
-    const ComPtr<IGlobeDisplay> m_display;
+    const ComPtr<IActiveView> m_view;
+    const ComPtr<ISceneViewer> m_viewer;
+    const ComPtr<IGlobeDisplay> m_display; // null for a scene
 };
 
 } // namespace
@@ -93,9 +95,20 @@ private:
 std::shared_ptr<Presentation> PresentGlobe(HWND window, IMap* map, std::function<long()> flashMilliseconds)
 {
     const auto extent = Get(As<IActiveView>(map), &IActiveView::get_Extent);
-    auto presentation = std::make_shared<GlobePresentation>(window, map, std::move(flashMilliseconds));
-    presentation->ActiveView()->put_Extent(extent);
-    return presentation;
+    const auto world = Make<World>(map, window);
+    const auto display = MakeGlobeDisplay(world, std::move(flashMilliseconds));
+    return std::make_shared<WorldPresentation>(world, Require(display, &IGlobeDisplay::get_Globe),
+                                               Require(display, &IGlobeDisplay::get_Viewer), display, extent);
+}
+
+std::shared_ptr<Presentation> PresentScene(HWND window, IMap* map, std::function<long()> flashMilliseconds)
+{
+    const auto extent = Get(As<IActiveView>(map), &IActiveView::get_Extent);
+    const auto system = Get(map, &IMap::get_SpatialReference);
+    const auto world = Make<World>(map, window);
+    const auto graph = MakeSceneGraph(world, system, std::move(flashMilliseconds));
+    return std::make_shared<WorldPresentation>(world, MakeScene(world, system, graph),
+                                               Require(graph, &ISceneGraph::get_Viewer), nullptr, extent);
 }
 
 } // namespace zuvo::platform

@@ -19,9 +19,14 @@ bool ShowsFlatViews(zuvoHook kind) noexcept
            kind == zuvoHook::Application;
 }
 
+bool IsAlways3D(zuvoHook kind) noexcept
+{
+    return kind == zuvoHook::GlobeControl || kind == zuvoHook::SceneControl;
+}
+
 bool CanShowGlobe(zuvoHook kind) noexcept
 {
-    return kind == zuvoHook::GlobeControl || kind == zuvoHook::DocumentViewer || kind == zuvoHook::Application;
+    return IsAlways3D(kind) || kind == zuvoHook::DocumentViewer || kind == zuvoHook::Application;
 }
 
 } // namespace
@@ -44,7 +49,7 @@ STDMETHODIMP HostControl::Open(zuvoHook kind, HWND parent, const RECT* bounds) n
 {
     return Guard([&] {
         ThrowUnless(bounds, E_POINTER);
-        const bool showsGlobe = m_showsGlobe || kind == zuvoHook::GlobeControl;
+        const bool showsGlobe = m_showsGlobe || IsAlways3D(kind);
         ThrowUnless((showsGlobe ? CanShowGlobe(kind) : ShowsFlatViews(kind)) && IsWindow(parent), E_INVALIDARG);
         ThrowUnless(m_kind == zuvoHook::None, E_UNEXPECTED);
 
@@ -127,7 +132,8 @@ void HostControl::ShowView(IUnknown* view)
 {
     DropView();
     const auto flashMilliseconds = [this] { return m_settings.Number(HostSetting::FlashMilliseconds); };
-    m_presentation = m_showsGlobe ? PresentGlobe(m_window.Handle(), As<IMap>(view), flashMilliseconds)
+    const auto presentIn3D = m_kind == zuvoHook::SceneControl ? PresentScene : PresentGlobe;
+    m_presentation = m_showsGlobe ? presentIn3D(m_window.Handle(), As<IMap>(view), flashMilliseconds)
                                   : PresentFlatView(m_window.Handle(), view);
     m_layoutEvents.Connect(this, As<IPageLayout>(view));
     m_focusMapEvents.Connect(this, FocusMap());
@@ -214,8 +220,7 @@ STDMETHODIMP HostControl::get_GlobeDisplay(IGlobeDisplay** display) noexcept
 
 STDMETHODIMP HostControl::get_Viewer(ISceneViewer** viewer) noexcept
 {
-    return Answer(viewer,
-                  [&] { return Get(Require(this, &HostControl::get_GlobeDisplay), &IGlobeDisplay::get_Viewer); });
+    return Answer(viewer, [&] { return m_presentation ? m_presentation->Viewer() : nullptr; });
 }
 
 STDMETHODIMP HostControl::UpdateFocusMap(long x, long y) noexcept

@@ -109,7 +109,7 @@ private:
     ActionRequest RequestFor(IArray* objects, IArray* layers, IStringArray* labels) const;
 
     zuvoHook m_kind = zuvoHook::None;
-    bool m_showsGlobe = false;
+    bool m_showsGlobe = false; // or a scene
     bool m_open = false;
     bool m_running = true;
     IHostSite* m_site = nullptr;

@@ -19,6 +19,7 @@ public:
 
     virtual ComPtr<IActiveView> ActiveView() const = 0;
     virtual ComPtr<IGlobeDisplay> GlobeDisplay() const { return nullptr; }
+    virtual ComPtr<ISceneViewer> Viewer() const { return nullptr; }
 
     // The map that takes graphics and places: the focus map, or the one that a globe drapes.
     virtual ComPtr<IMap> DrawnMap() const { return Get(ActiveView(), &IActiveView::get_FocusMap); }
@@ -49,5 +50,8 @@ std::shared_ptr<Presentation> PresentFlatView(HWND window, IUnknown* view);
 
 // Drapes the map's layers on a globe, and looks at what the map shows.
 std::shared_ptr<Presentation> PresentGlobe(HWND window, IMap* map, std::function<long()> flashMilliseconds);
+
+// The same as a plain scene, which keeps the map's coordinate system.
+std::shared_ptr<Presentation> PresentScene(HWND window, IMap* map, std::function<long()> flashMilliseconds);
 
 } // namespace zuvo::platform

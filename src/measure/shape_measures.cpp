@@ -1,0 +1,127 @@
+#include "measure/shape_measures.h"
+
+#include "platform/azimuthal.h"
+#include "platform/vectors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zuvo
+{
+namespace
+{
+
+// Signed by the triangle's winding; 0 when its corners are in line. The corners have length 1.
+double SphericalExcess(const WKSPointZ& a, const WKSPointZ& b, const WKSPointZ& c) noexcept
+{
+    const double volume = Dot(a, Cross(b - a, c - a));
+    return volume == 0 ? 0 : 2 * std::atan2(volume, 1 + Dot(a, b) + Dot(b, c) + Dot(c, a));
+}
+
+std::vector<Vertex> VerticesOf(IGeometry* shape)
+{
+    std::vector<Vertex> vertices;
+    for (long part = 0, parts = Require(shape, &IGeometry::get_PartCount); part < parts; ++part)
+    {
+        const VertexRun run = Require(shape, &IGeometry::get_Part, part);
+        vertices.insert(vertices.end(), run.begin(), run.end());
+    }
+    return vertices;
+}
+
+// Of a shape in degrees. One that lies on both sides of the antimeridian has the middle of its envelope on the far side
+// of the earth, where it would be stretched beyond recognition; so a wide shape goes by its vertices.
+Vertex CenterOf(IGeometry* shape)
+{
+    constexpr double HalfTurn = 180;
+    constexpr double Degree = std::numbers::pi / HalfTurn;
+    const Bounds bounds = Require(shape, &IGeometry::get_Bounds);
+    if (bounds.Width() <= HalfTurn)
+        return bounds.Center();
+
+    double east = 0;
+    double ahead = 0;
+    for (const Vertex& vertex : VerticesOf(shape))
+    {
+        east += std::sin(vertex.x * Degree);
+        ahead += std::cos(vertex.x * Degree);
+    }
+    return {std::atan2(east, ahead) / Degree, bounds.Center().y};
+}
+
+// The shape itself when its system is projected, and otherwise a copy in an azimuthal system around it.
+ComPtr<IGeometry> InPlane(IGeometry* shape)
+{
+    if (Is<IProjectedSystem>(Require(shape, &IGeometry::get_SpatialReference)))
+        return shape;
+    const Vertex center = CenterOf(shape);
+    return ProjectedCopy(shape, Require(Create<IAzimuthalFactory>(CLSID_SpatialReferenceFactory),
+                                        &IAzimuthalFactory::CreateAzimuthal, center.x, center.y));
+}
+
+// Metres stand in for the unit of a system that is not projected, so that nothing is converted.
+zuvoUnits LinearUnitOf(IGeometry* shape)
+{
+    const auto system = As<IProjectedSystem>(Require(shape, &IGeometry::get_SpatialReference));
+    return system ? Require(system, &ISpatialReference::get_Units) : zuvoUnits::Meters;
+}
+
+double LengthOf(IGeometry* planar)
+{
+    return ConvertLength(Require(As<IVertexGeometry>(planar), &IVertexGeometry::get_Length), LinearUnitOf(planar),
+                         zuvoUnits::Meters);
+}
+
+double AreaOf(IGeometry* planar)
+{
+    return ConvertArea(Require(As<IPolygon>(planar), &IPolygon::get_Area), GetMatchingAreaUnit(LinearUnitOf(planar)),
+                       zuvoAreaUnits::SquareMeters);
+}
+
+double HeightOf(IGeometry* solid)
+{
+    const std::vector<Vertex> vertices = VerticesOf(solid);
+    ThrowUnless(Require(solid, &IGeometry::get_ZAware) && !vertices.empty());
+    const auto [lowest, highest] = std::ranges::minmax(vertices, {}, &Vertex::z);
+    ThrowUnless(std::isfinite(highest.z - lowest.z));
+    return ConvertLength(highest.z - lowest.z, LinearUnitOf(solid), zuvoUnits::Meters);
+}
+
+} // namespace
+
+double SphericalArea(std::span<const WKSPointZ> ring) noexcept
+{
+    constexpr double Sphere = 4 * std::numbers::pi;
+    constexpr double LargestShare = 0.6;
+    double sum = 0;
+    for (std::size_t i = 2; i < ring.size(); ++i)
+        sum += SphericalExcess(Normalized(ring[0]), Normalized(ring[i - 1]), Normalized(ring[i]));
+
+    // A ring that winds several times may add up to more than the sphere.
+    const double area = std::fmod(std::abs(sum), Sphere);
+    return area > LargestShare * Sphere ? Sphere - area : area;
+}
+
+std::vector<double> MeasuresOf(IGeometry* shape)
+{
+    switch (Require(shape, &IGeometry::get_Type))
+    {
+    case GeometryType::Point: {
+        const Vertex position = Require(As<IPoint>(shape), &IPoint::get_Position);
+        return {position.x, position.y};
+    }
+    case GeometryType::Polyline:
+        return {LengthOf(InPlane(shape))};
+    case GeometryType::Polygon: {
+        const auto planar = InPlane(shape);
+        return {LengthOf(planar), AreaOf(planar)};
+    }
+    case GeometryType::Multipatch:
+        return {HeightOf(shape)};
+    default:
+        Throw(E_FAIL);
+    }
+}
+
+} // namespace zuvo
