@@ -1,9 +1,7 @@
 set(CMAKE_SYSTEM_NAME Windows)
-set(ZUVO_PROCESSOR i686 CACHE STRING "i686 for the product; x86_64 only to run the tests where 32-bit programs cannot")
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ZUVO_PROCESSOR)
-set(CMAKE_SYSTEM_PROCESSOR ${ZUVO_PROCESSOR})
-set(CMAKE_CXX_COMPILER ${ZUVO_PROCESSOR}-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER ${ZUVO_PROCESSOR}-w64-mingw32-windres)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../scripts/run-captured")
 
 # SSE2 makes doubles doubles. Windows calls back with a stack that is aligned to four bytes only.

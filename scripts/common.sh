@@ -9,13 +9,6 @@ export WINEPREFIX=$build/wine WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe="
 export LC_ALL=C.UTF-8
 
-# ZUVO_PROCESSOR=x86_64, when the build folder is made, builds everything as 64-bit instead. That is no product: it only
-# makes the tests quick on a machine that has to emulate 32-bit programs.
-processor=$(sed -n 's/^ZUVO_PROCESSOR:.*=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
-processor=${processor:-${ZUVO_PROCESSOR:-i686}}
-
-[[ $processor == i686 ]] || export WINEARCH=win64 PATH=$root/scripts/wide:$PATH
-
 install_packages() {
     local package missing=() sudo=()
     for package in "$@"; do
@@ -34,8 +27,7 @@ install_packages() {
 configure() {
     install_packages cmake ninja-build g++-mingw-w64-i686-posix googletest libboost1.81-dev nlohmann-json3-dev \
         wine wine32:i386 xvfb xdotool fonts-wine fonts-liberation
-    [[ $processor == i686 ]] || install_packages g++-mingw-w64-x86-64-posix wine64
-    [[ -f $build/build.ninja ]] || (cd "$root" && cmake --preset default "-DZUVO_PROCESSOR=$processor" >/dev/null)
+    [[ -f $build/build.ninja ]] || (cd "$root" && cmake --preset default >/dev/null)
 }
 
 # Builds the given targets, or all.
@@ -59,7 +51,7 @@ start_virtual_display() {
 # Some virtual machines' kernels cannot run 32-bit programs. There Wine's loader runs under QEMU, and its server, from
 # the 64-bit package, natively.
 choose_wine() {
-    if [[ $processor == i686 ]] && ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
         echo "This kernel cannot run 32-bit programs: Wine runs under emulation, several times slower."
         install_packages qemu-user wine64 gcc
         gcc -m32 -O2 -shared -fPIC -nostdlib -fno-stack-protector "$root/scripts/emulated/shim.c" -o "$build/emulation_shim.so"

@@ -164,11 +164,6 @@ void Subclass::Detach() noexcept
     SetHandle(nullptr);
 }
 
-LRESULT Subclass::Default(const Message& message) const noexcept
-{
-    return DefSubclassProc(Handle(), message.id, message.wParam, message.lParam);
-}
-
 Reply Subclass::ProcessWindowMessage(const Message& message)
 {
     // A copy, because the handler may delete this object.

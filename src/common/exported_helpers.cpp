@@ -4,11 +4,9 @@
 #include "zuvoControls/helpers.h"
 
 static_assert(sizeof(CHighFrequencyTimer) == sizeof(double));
-#ifndef _WIN64
 static_assert(sizeof(BitmapDC) == 8 * 4 && offsetof(BitmapDC, width) == 5 * 4 && offsetof(BitmapDC, height) == 6 * 4);
 static_assert(sizeof(BlendDC) == 12 * 4);
 static_assert(sizeof(NumberFmt) == 6 * 4);
-#endif
 
 CHighFrequencyTimer::CHighFrequencyTimer() noexcept
 {

@@ -37,8 +37,6 @@ public:
     // Handles WM_SIZE and WM_GETMINMAXINFO.
     Reply Process(const Message& message) const noexcept;
 
-    void SetMinimumSize(SIZE size) noexcept { m_minimumSize = size; }
-
 private:
     struct Control
     {

@@ -137,9 +137,6 @@ public:
     bool Attach(HWND window, Handler handler) noexcept;
     void Detach() noexcept;
 
-    // The window's own answer, for a handler that wants to act after it.
-    LRESULT Default(const Message& message) const noexcept;
-
 private:
     Reply ProcessWindowMessage(const Message& message) override;
     static LRESULT CALLBACK SubclassProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam, UINT_PTR self,

@@ -106,8 +106,6 @@ struct IActiveView : IUnknown
 ZUVO_INTERFACE(IPageLayout, "08A9AE47-BE7F-4F33-A076-2543D1570459");
 struct IPageLayout : IUnknown
 {
-    // Where a map lies on the page.
-    ZUVO_METHOD get_Frame(IMap* map, IEnvelope** frame) noexcept = 0;
 };
 
 namespace zuvo

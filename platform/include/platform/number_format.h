@@ -16,13 +16,6 @@ struct INumberFormat : IUnknown
     ZUVO_METHOD ValueToText(double value, BSTR* text) noexcept = 0;
 };
 
-ZUVO_DERIVED_INTERFACE(INumericFormat, INumberFormat, "23EA3927-1653-4785-B61D-3936E6CFFE46");
-struct INumericFormat : INumberFormat
-{
-    // Separates the thousands; on at first.
-    ZUVO_METHOD put_GroupsDigits(VARIANT_BOOL groups) noexcept = 0;
-};
-
 // Degrees as in 51°28'12.000"N. At first it writes a longitude, with direction and seconds.
 ZUVO_DERIVED_INTERFACE(ILatitudeLongitudeFormat, INumberFormat, "4DC90682-40BA-4F96-991C-450B57E93C61");
 struct ILatitudeLongitudeFormat : INumberFormat

@@ -75,15 +75,9 @@ private:
     long m_decimals = 3;
 };
 
-class NumericFormat final : public NumberFormat<INumericFormat>
+class NumericFormat final : public NumberFormat<INumberFormat>
 {
-public:
-    STDMETHODIMP put_GroupsDigits(VARIANT_BOOL groups) noexcept override { return Store(m_groups, groups); }
-
-private:
-    std::wstring Write(double value, long decimals) const override { return NumberText(value, decimals, m_groups); }
-
-    bool m_groups = true;
+    std::wstring Write(double value, long decimals) const override { return NumberText(value, decimals, true); }
 };
 
 class LatitudeLongitudeFormat final : public NumberFormat<ILatitudeLongitudeFormat>

@@ -43,11 +43,6 @@ public:
             m_frames.push_back({maps[i], View::From(maps[i]), maps.size() == 1 ? OnlyFrame : PairedFrames[i]});
     }
 
-    STDMETHODIMP get_Frame(IMap* map, IEnvelope** frame) noexcept override
-    {
-        return Answer(frame, [&] { return MakeEnvelope(FrameOf(map).bounds); });
-    }
-
     STDMETHODIMP get_FocusMap(IMap** map) noexcept override { return AnswerWith(map, m_focus); }
 
     STDMETHODIMP putref_FocusMap(IMap* map) noexcept override
