@@ -23,7 +23,7 @@ int ShowViewer(const Options& options, int showCommand)
     {
         TranslateMessage(&message);
         DispatchMessageW(&message);
-        ownedWindows.Update(window.Handle());
+        ownedWindows.Update(window.Handle(), message.message);
     }
     return static_cast<int>(message.wParam);
 }

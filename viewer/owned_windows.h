@@ -13,7 +13,7 @@ public:
     OwnedWindowsKeeper() noexcept;
 
     // After each message.
-    void Update(HWND owner);
+    void Update(HWND owner, UINT message);
 
 private:
     bool m_needed;

@@ -52,10 +52,11 @@ constexpr Entry Entries[] = {
     {MeasureButton::Type, Views::All, IDS_MEASURE_TIP_TYPE, IDB_MEASURE_CHOOSE},
 };
 
+// In full colour, for a list in the depth of the screen would show the clear pixels of the 3D images as black.
 UniqueImageList NewImageList()
 {
     UniqueImageList images(
-        ImageList_Create(ImageSize, ImageSize, ILC_MIRROR | ILC_COLORDDB | ILC_MASK, InitialImages, ImageGrowth));
+        ImageList_Create(ImageSize, ImageSize, ILC_MIRROR | ILC_COLOR32 | ILC_MASK, InitialImages, ImageGrowth));
     ThrowUnless(images, E_OUTOFMEMORY);
     return images;
 }

@@ -184,5 +184,17 @@ TEST_F(TreeMenu, TheApplicationsCommandsActOnTheNodesLayer)
     EXPECT_TRUE(SameObject(Get(application, &IAppHookHelperAdmin::get_ContextItem), host->Map()));
 }
 
+TEST_F(TreeMenu, AGlobeApplicationZoomsAndHasItsOwnCommands)
+{
+    wells = MakeLayer({.name = L"Wells", .features = {{Box(10, 10, 20, 20), {L"Far"}}}, .system = Epsg::Wgs84});
+    host.emplace(std::vector<ComPtr<ILayer>>{wells}, OnGlobe(zuvoHook::Application));
+    window = IdentifyWindow(host->UseTool(CLSID_ControlsGlobeIdentifyTool));
+    host->Click(host->AtPlace(15, 15));
+
+    const Lines lines = Choose(L"Far", {L"Zoom To"});
+    EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{L"Open Attribute Table ...", L"Layer Properties ..."}));
+    EXPECT_NEAR(PositionOf(Require(host->Camera(), &ICamera::get_Target)).value_or(Vertex()).x, 15, 1);
+}
+
 } // namespace
 } // namespace zuvo::test

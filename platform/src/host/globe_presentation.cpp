@@ -94,7 +94,8 @@ private:
 
 std::shared_ptr<Presentation> PresentGlobe(HWND window, IMap* map, std::function<long()> flashMilliseconds)
 {
-    const auto extent = Get(As<IActiveView>(map), &IActiveView::get_Extent);
+    // An empty map has nothing to look at, so the whole globe shows.
+    const auto extent = LayersOf(map).empty() ? nullptr : Get(As<IActiveView>(map), &IActiveView::get_Extent);
     const auto world = Make<World>(map, window);
     const auto display = MakeGlobeDisplay(world, std::move(flashMilliseconds));
     return std::make_shared<WorldPresentation>(world, Require(display, &IGlobeDisplay::get_Globe),
