@@ -33,7 +33,7 @@ std::vector<std::wstring> Ask(decltype(&GetOpenFileNameW) show, const FileReques
     if (!show(&dialog))
         return {};
 
-    const std::wstring first = buffer.c_str();
+    const std::wstring first = buffer.substr(0, buffer.find(L'\0'));
     if (!(dialog.Flags & OFN_ALLOWMULTISELECT) || dialog.nFileOffset < first.size())
         return {first};
 

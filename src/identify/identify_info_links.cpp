@@ -16,6 +16,7 @@ bool NamesLink(const std::wstring& text) noexcept
 }
 
 // The host may release the tool while it handles the link, so this takes no part of the pane by reference.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void OpenLink(CHookHelper hook, std::wstring link)
 {
     if (link.empty() || hook.OfferAction(HostAction::Hyperlink, Variant(link)))

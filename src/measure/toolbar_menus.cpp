@@ -128,8 +128,8 @@ UINT CToolBarHolder::TrackMenu(HMENU menu, MeasureButton below) const noexcept
                 [](const Message& message) { return message.id == WM_TIMER ? Reply(0) : Unhandled; });
 
     const Lifetime::Watch alive(ObjectLifetime());
-    const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN,
-                                       ClampToMonitorWorkArea(corner.x, corner.y), corner.y, 0, Handle(), nullptr);
+    const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN, ClampToMonitorWorkArea(corner.x, corner.y),
+                                       corner.y, 0, Handle(), nullptr);
     return alive ? chosen : 0;
 }
 

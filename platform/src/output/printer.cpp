@@ -73,7 +73,9 @@ public:
             const std::vector<BYTE> block = BytesOf(deviceNames, sizeof(DEVNAMES));
             const auto& offsets = *reinterpret_cast<const DEVNAMES*>(block.data());
             const std::wstring texts(reinterpret_cast<const wchar_t*>(block.data()), block.size() / sizeof(wchar_t));
-            const auto textAt = [&](WORD offset) { return std::wstring(texts.substr(offset).c_str()); };
+            const auto textAt = [&](WORD offset) {
+                return std::wstring(texts.substr(offset, texts.find(L'\0', offset) - offset));
+            };
             Device device{textAt(offsets.wDriverOffset), textAt(offsets.wDeviceOffset), textAt(offsets.wOutputOffset),
                           BytesOf(deviceMode, sizeof(DEVMODEW))};
             Measure(device);
