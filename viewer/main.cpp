@@ -23,7 +23,7 @@ int ShowViewer(const Options& options, int showCommand)
     {
         TranslateMessage(&message);
         DispatchMessageW(&message);
-        ownedWindows.Update(window.Handle(), message.message);
+        ownedWindows.Update(window.Handle());
     }
     return static_cast<int>(message.wParam);
 }

@@ -10,12 +10,10 @@ OwnedWindowsKeeper::OwnedWindowsKeeper() noexcept
 {
 }
 
-void OwnedWindowsKeeper::Update(HWND owner, UINT message)
+void OwnedWindowsKeeper::Update(HWND owner)
 {
-    // A click may move the focus away and back again.
     const HWND focus = GetFocus();
-    const bool moved = std::exchange(m_focus, focus) != focus || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP;
-    if (!m_needed || !moved || !owner || GetAncestor(focus, GA_ROOT) != owner)
+    if (!m_needed || std::exchange(m_focus, focus) == focus || !owner || GetAncestor(focus, GA_ROOT) != owner)
         return;
 
     std::vector<HWND> owned;

@@ -13,7 +13,7 @@ public:
     OwnedWindowsKeeper() noexcept;
 
     // After each message.
-    void Update(HWND owner, UINT message);
+    void Update(HWND owner);
 
 private:
     bool m_needed;
