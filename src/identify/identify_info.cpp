@@ -36,9 +36,9 @@ HRESULT CIdentifyInfo::ShowRow(IUnknown* object, ITable* nodeTable, bool keepLoc
 
     Clear();
     m_shown = ShownObject(object, nodeTable);
-    const bool layerChanged = !SameObject(m_previousLayer, m_shown.layer);
-    if (m_shown.result)
-        m_previousLayer = m_shown.layer;
+    // A related row of a table counts as a change too, or its narrow columns would cut the next feature's labels.
+    const bool layerChanged = !SameObject(m_previousLayer, m_shown.LayerOrTable());
+    m_previousLayer = m_shown.LayerOrTable();
 
     if (!ShowOwnWindow())
     {

@@ -121,7 +121,8 @@ private:
 
     CHookHelper m_hook;
     ShownObject m_shown;
-    ComPtr<ILayer> m_previousLayer; // outlasts `Clear`, so that the columns keep their widths within a layer
+    ComPtr<IUnknown>
+        m_previousLayer; // the layer or table; outlasts `Clear`, so that columns keep their widths within it
     HWND m_embedded = nullptr;
     CIdentifyAttachments m_attachments;
     RasterViewers m_rasterViewers;

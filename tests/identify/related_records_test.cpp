@@ -2,6 +2,7 @@
 
 #include "fakes.h"
 #include "identify/identify_helpers.h"
+#include "platform/field_settings.h"
 #include "platform/nested_results.h"
 #include "support/identify_window.h"
 #include "support/relations.h"
@@ -55,6 +56,20 @@ TEST_F(RelatedNodes, RowsAreReadAtTheFirstExpansionAndNeverAgain)
     EXPECT_EQ(window.Lines(), expected);
     window.SelectNode(L"Garage");
     EXPECT_EQ(window.Fields(), (Lines{L"OBJECTID=3", L"Work=Garage", L"Parcel=North"}));
+}
+
+TEST_F(RelatedNodes, ARelatedRowLeavesTheFeatureItsColumnWidths)
+{
+    Require(As<IFieldSettings>(parcels), &IFieldSettings::get_FieldInfo, 2)->put_Alias(L"Name in the land register");
+    Open({parcels});
+    ClickNorth();
+    const auto labelWidth = [&] { return ListView_GetColumnWidth(window.List(), 0); };
+    const int featureWidth = labelWidth();
+    Expand({L"North"});
+    window.SelectNode(L"Garage");
+    EXPECT_LT(labelWidth(), featureWidth);
+    window.SelectNode(L"North");
+    EXPECT_EQ(labelWidth(), featureWidth);
 }
 
 TEST_F(RelatedNodes, ACycleOfRelationshipsEnds)
