@@ -121,8 +121,8 @@ private:
 
     CHookHelper m_hook;
     ShownObject m_shown;
-    ComPtr<IUnknown>
-        m_previousLayer; // the layer or table; outlasts `Clear`, so that columns keep their widths within it
+    // The layer or table shown last; outlasts `Clear`, so that the columns keep their widths within it.
+    ComPtr<IUnknown> m_previousLayer;
     HWND m_embedded = nullptr;
     CIdentifyAttachments m_attachments;
     RasterViewers m_rasterViewers;
