@@ -63,16 +63,17 @@ double PlaneLength(IGeometry* shape)
     return Require(As<IVertexGeometry>(shape), &IVertexGeometry::get_Length);
 }
 
+// As a line drawn on the same map would be measured.
 void MeasureLine(IGeometry* line, const MapRuler::Setup& setup, MeasureStep& step)
 {
+    const MapRuler ruler(setup);
     step.title = ResourceText(IDS_MEASURE_TITLE_LINE_FEATURE);
-    AppendMeasureTypeName(step.title, setup.type);
-    if (!IsNonPlanarType(setup.type))
+    AppendMeasureTypeName(step.title, ruler.Type());
+    if (!ruler.IsOnSpheroid())
     {
         step.length = PlaneLength(line);
         return;
     }
-    const MapRuler ruler(setup);
     const auto length = ruler.CurveLength(line);
     ThrowUnless(length);
     step.length = *length;

@@ -33,6 +33,9 @@ public:
     // Of every length that the ruler answers.
     zuvoUnits Units() const noexcept { return m_units; }
 
+    // Lengths are taken along a curve on the spheroid rather than in the plane of the map.
+    bool IsOnSpheroid() const noexcept { return m_geodesic || IsNonPlanarType(Type()); }
+
     // False for an empty point, and for one beside the earth when lengths are taken on the spheroid.
     bool Reaches(IPoint* point) const;
 
@@ -44,7 +47,6 @@ public:
 
 private:
     void UpdateGeodesicFlag() noexcept;
-    bool IsOnSpheroid() const noexcept { return m_geodesic || IsNonPlanarType(Type()); }
     double PointDistance(const Vertex& a, const Vertex& b) const;
     std::optional<double> CurveLength(const Vertex& a, const Vertex& b) const;
 

@@ -63,6 +63,7 @@ private:
     bool TrackMapUnderCursor(IActiveView* view, long x, long y);
     void MeasureFeatureAt(long x, long y);
     void EndMeasurement() noexcept;
+    bool IsOfChosenMode() const noexcept;
     ComPtr<IPoint> PointOnMap(long x, long y) const;
     MapRuler::Setup RulerSetup() const;
 

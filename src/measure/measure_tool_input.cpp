@@ -29,6 +29,8 @@ STDMETHODIMP CQVMeasure::OnMouseDown(long button, long, long x, long y) noexcept
             m_measureDlg->RefreshToolbar();
         }
         m_featurePending = false;
+        if (!IsOfChosenMode())
+            OnDblClick();
         return m_sketch ? TakeNextPress(x, y) : TakeFirstPress(x, y);
     });
 }
@@ -78,6 +80,8 @@ STDMETHODIMP CQVMeasure::OnMouseMove(long, long, long x, long y) noexcept
         m_snapping.DropFeedback();
         return OnDblClick();
     }
+    if (!IsOfChosenMode())
+        OnDblClick();
 
     m_lastPosition = {x, y};
     return Guard([&] {
@@ -110,6 +114,12 @@ bool CQVMeasure::TrackMapUnderCursor(IActiveView* view, long x, long y)
         Check(view->putref_FocusMap(map));
     m_map = map;
     return map != nullptr;
+}
+
+// A line or area is finished when the user chooses another mode: the next click is not one of its vertices.
+bool CQVMeasure::IsOfChosenMode() const noexcept
+{
+    return !m_sketch || (!m_measureDlg->IsFeatureMode() && m_sketch->WantsArea() == m_measureDlg->IsAreaMode());
 }
 
 STDMETHODIMP CQVMeasure::OnMouseUp(long button, long, long x, long y) noexcept

@@ -47,8 +47,7 @@ public:
           m_sexagesimal(distanceUnit == LocationFormat::DegreesMinutesSeconds)
     {
         if (!IsAngularUnit(distanceUnit))
-            m_unitName = Get(converter, &CUnitConverter::GetLinearUnitText, DistanceUnitOf(m_to), LetterCase::Title,
-                             VARIANT_TRUE);
+            m_unitName = UnitName(m_to);
         else if (!m_sexagesimal)
             m_unitName = ResourceText(IDS_MEASURE_DECIMAL_DEGREES);
     }
@@ -60,16 +59,34 @@ public:
                (m_unitName.empty() ? L"" : L" " + m_unitName) + LineEnd;
     }
 
-    // A height is no angle: on a map in degrees it is in metres.
+    // A coordinate in degrees is no length, and keeps its degrees when lengths are read in another unit.
+    std::wstring CoordinateLine(const wchar_t* label, double value, Quantity quantity) const
+    {
+        if (!InDegrees() || m_to == zuvoUnits::DecimalDegrees)
+            return Line(label, value, quantity);
+        return label + NumberText(value) + L' ' + ResourceText(IDS_MEASURE_DECIMAL_DEGREES) + LineEnd;
+    }
+
+    // A height is no angle: on a map in degrees it is in metres, and stays so when lengths are read in degrees.
     std::wstring HeightLine(double z) const
     {
-        const bool inMeters = m_from == zuvoUnits::DecimalDegrees && m_to != m_from;
-        const double converted = Converted(z, inMeters ? zuvoUnits::Meters : m_from);
-        const bool shown = !m_unitName.empty() && std::isfinite(converted);
-        return L"Z: " + (shown ? Format(L"%6lf ", converted) + m_unitName : L"") + LineEnd;
+        const zuvoUnits from = InDegrees() ? zuvoUnits::Meters : m_from;
+        const zuvoUnits to = m_to == zuvoUnits::DecimalDegrees ? zuvoUnits::Meters : m_to;
+        const std::wstring unitName = to == m_to || m_unitName.empty() ? m_unitName : UnitName(to);
+        const double converted = m_converter.ConvertLinear(z, DistanceUnitOf(from), DistanceUnitOf(to));
+        const bool shown = !unitName.empty() && std::isfinite(converted);
+        return L"Z: " + (shown ? Format(L"%6lf ", converted) + unitName : L"") + LineEnd;
     }
 
 private:
+    bool InDegrees() const noexcept { return m_from == zuvoUnits::DecimalDegrees; }
+
+    std::wstring UnitName(zuvoUnits unit) const
+    {
+        return Get(m_converter, &CUnitConverter::GetLinearUnitText, DistanceUnitOf(unit), LetterCase::Title,
+                   VARIANT_TRUE);
+    }
+
     double Converted(double value, zuvoUnits from) const noexcept
     {
         return m_converter.ConvertLinear(value, DistanceUnitOf(from), DistanceUnitOf(m_to));
@@ -104,8 +121,8 @@ std::wstring ComposeResultText(const MeasureStep& step, const MeasureSums::Sums&
     std::wstring text = step.title;
     if (step.point)
     {
-        text += distances.Line(L"X: ", step.point->x, Quantity::Longitude);
-        text += distances.Line(L"Y: ", step.point->y, Quantity::Latitude);
+        text += distances.CoordinateLine(L"X: ", step.point->x, Quantity::Longitude);
+        text += distances.CoordinateLine(L"Y: ", step.point->y, Quantity::Latitude);
         if (step.hasHeight)
             text += distances.HeightLine(step.point->z);
     }

@@ -6,7 +6,7 @@ namespace zuvo
 {
 
 Sketch::Sketch(MapRuler ruler, bool wantsArea, IScreenDisplay* display, IPoint* first)
-    : m_ruler(std::move(ruler)), m_isArea(wantsArea && !m_ruler.IsGeodesic()),
+    : m_ruler(std::move(ruler)), m_wantsArea(wantsArea), m_isArea(wantsArea && !m_ruler.IsGeodesic()),
       m_feedback(Create<IRubberBand>(m_isArea ? CLSID_PolygonFeedback : CLSID_LineFeedback)),
       m_vertices{Require(first, &IPoint::get_Position)}
 {

@@ -18,6 +18,7 @@ public:
     ~Sketch() { m_feedback->Stop(nullptr); }
 
     const MapRuler& Ruler() const noexcept { return m_ruler; }
+    bool WantsArea() const noexcept { return m_wantsArea; }
 
     void AddVertex(IPoint* point);
 
@@ -29,6 +30,7 @@ private:
     double AreaThrough(const Vertex& cursor) const;
 
     MapRuler m_ruler;
+    bool m_wantsArea;
     bool m_isArea;
     ComPtr<IRubberBand> m_feedback;
     std::vector<Vertex> m_vertices;

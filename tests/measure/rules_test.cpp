@@ -1,3 +1,4 @@
+#include "measure/feature_measure.h"
 #include "measure/map_ruler.h"
 #include "measure/result_text.h"
 
@@ -58,6 +59,20 @@ TEST(MapRuler, PlanarMeansDegreesOnlyForAUserWhoReadsDegrees)
     EXPECT_DOUBLE_EQ(MapRuler({nullptr, Meters, Feet, MeasureType::Planar, false}).SegmentLength({}, {30, 40}), 15.24);
 }
 
+TEST(MeasureFeature, MeasuresALineAsALineDrawnOnTheSameMap)
+{
+    const Vertex ends[] = {{0, 60}, {10, 60}};
+    const auto system = MakeSystem(Epsg::Wgs84);
+    const auto line = MakeShape(CLSID_Polyline, ends, system);
+    const auto measured = [&](bool angularUnit) {
+        return MeasureFeature(line, {system, DecimalDegrees, DecimalDegrees, MeasureType::Planar, angularUnit});
+    };
+    EXPECT_NEAR(measured(false).length, 557'468.586, 0.001); // GeodSolve
+    EXPECT_EQ(measured(false).linearUnit, Meters);
+    EXPECT_EQ(measured(true).length, 10);
+    EXPECT_EQ(measured(true).linearUnit, DecimalDegrees);
+}
+
 TEST(MeasureSums, TotalsFollowTheIncomingUnitAndIgnoreWhatWasNotMeasured)
 {
     MeasureSums sums;
@@ -106,7 +121,9 @@ TEST(ResultText, WritesEachKindOfStepInTheChosenUnits)
          L"Length: 1\u00B030'00.000\"\r\n\r\nSum Lengths: 2\u00B000'00.000\"\r\n"},
         {place, Dms, L"X: 0\u00B030'00.000\"W\r\nY: 51\u00B015'00.000\"N\r\nZ: \r\n\r\n"},
         {place, DistanceUnitOf(Kilometers),
-         L"X: -55.659745 Kilometers\r\nY: 5,705.123903 Kilometers\r\nZ: 1.500000 Kilometers\r\n\r\n"},
+         L"X: -0.500000 Decimal Degrees\r\nY: 51.250000 Decimal Degrees\r\nZ: 1.500000 Kilometers\r\n\r\n"},
+        {place, DistanceUnitOf(DecimalDegrees),
+         L"X: -0.500000 Decimal Degrees\r\nY: 51.250000 Decimal Degrees\r\nZ: 1500.000000 Meters\r\n\r\n"},
     };
     for (const auto& [step, unit, text] : cases)
         EXPECT_EQ(ComposeResultText(step, {2, 3000, 5e4}, unit, zuvoAreaUnits::Hectares, CUnitConverter()), text);

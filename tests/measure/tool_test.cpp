@@ -157,7 +157,7 @@ TEST(MeasureTool, TheRubberBandFollowsTheChosenCurve)
 
 TEST(MeasureTool, MeasuresInThePlaneOnAMapWithoutASystem)
 {
-    MeasureHost host;
+    MeasureHost host({MakeLayer({L"Roads", {{LineThrough({{0, 300}, {220, 300}})}}})});
     host.Map()->putref_SpatialReference(nullptr);
     host.Map()->put_DistanceUnits(zuvoUnits::Meters);
     host.SetExtent({0, 0, 400, 400});
@@ -165,6 +165,29 @@ TEST(MeasureTool, MeasuresInThePlaneOnAMapWithoutASystem)
     host.ClickThrough({{10, 10}, {40, 50}});
     EXPECT_EQ(ResultText(),
               L"Line measurement (Planar)|Segment: 50.000000 Unknown Units|Length: 50.000000 Unknown Units");
+
+    host.Key(VK_RETURN);
+    Push(Feature);
+    host.ClickThrough({{100, 301}});
+    EXPECT_EQ(ResultText(), L"Line feature (Planar)|Length: 220.000000 Unknown Units");
+}
+
+TEST(MeasureTool, AnotherModeFinishesTheMeasurementUnderWay)
+{
+    MeasureHost host({MakeLayer({L"Roads", {{LineThrough({{0, 300}, {220, 300}})}}})});
+    Push(ShowTotal);
+    host.ClickThrough({{10, 10}, {50, 10}});
+    Push(Feature);
+    host.ClickThrough({{100, 301}});
+    EXPECT_TRUE(host.IsIdle());
+    EXPECT_EQ(ResultText(), L"Line feature (Planar)|Length: 220.000000 Meters||Sum Lengths: 260.000000 Meters");
+
+    Push(Area);
+    host.ClickThrough({{10, 50}, {50, 50}, {50, 90}});
+    Push(Line);
+    host.ClickThrough({{100, 100}, {130, 140}});
+    EXPECT_EQ(ResultText(), L"Line measurement (Planar)|Segment: 50.000000 Meters|Length: 50.000000 Meters||"
+                            L"Sum Lengths: 310.000000 Meters");
 }
 
 TEST(MeasureTool, AParcelDrawnWithSnappingHasTheAreaOfTheFeature)
