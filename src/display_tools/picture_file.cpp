@@ -1,15 +1,14 @@
 #include "display_tools/picture_file.h"
 
 #include "platform/export.h"
+#include "platform/paths.h"
 
 namespace zuvo
 {
 
 PictureFile::PictureFile()
 {
-    Bstr folder;
-    Check(GetTemporaryDirectory(folder.Put()));
-    if (!GetTempFileNameW(folder.Get(), L"", 0, m_path))
+    if (!GetTempFileNameW(ZuvoOSDir::GetTempPathW().c_str(), L"", 0, m_path))
         ThrowLastError();
 }
 

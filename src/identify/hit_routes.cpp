@@ -1,5 +1,6 @@
 #include "identify/hit_routes.h"
 
+#include "platform/find.h"
 #include "platform/identify.h"
 
 namespace zuvo
@@ -112,7 +113,7 @@ void HitRoutes::IdentifyAround(IPoint* point, double distance, ILayer* layer)
 
 void HitRoutes::GiveGlobe(IUnknown* result) const noexcept
 {
-    if (const auto mapAware = As<IMapAwareResult>(result))
+    if (const auto mapAware = As<IFindResultMap>(result))
         mapAware->putref_Map(m_globe);
 }
 

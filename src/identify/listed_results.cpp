@@ -1,5 +1,7 @@
 #include "identify/listed_results.h"
 
+#include "platform/find.h"
+
 namespace zuvo
 {
 namespace
@@ -124,7 +126,7 @@ bool ListedResults::AddIfNew(IUnknown* object, ILayer* layer, IBasicMap* map)
         return false;
 
     // Knowing its map may change what a result says of itself.
-    if (const auto mapAware = As<IMapAwareResult>(result))
+    if (const auto mapAware = As<IFindResultMap>(result))
     {
         mapAware->putref_Map(map);
         facts = Facts(result);

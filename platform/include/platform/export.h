@@ -31,7 +31,4 @@ struct ITransformOutput : IUnknown
     ZUVO_METHOD put_MatchesScreen(VARIANT_BOOL matches) noexcept = 0;
 };
 
-// The user's folder for temporary files, with its closing backslash.
-ZUVO_PLATFORM_API HRESULT GetTemporaryDirectory(BSTR* folder) noexcept;
-
 ZUVO_PLATFORM_API HRESULT ZUVOOleLoadPicturePath(const wchar_t* path, REFIID iid, void** picture) noexcept;

@@ -25,11 +25,12 @@ struct IFindResultText : IUnknown
     ZUVO_METHOD get_LayerName(BSTR* name) noexcept = 0;
 };
 
-// A result that wants to know the map in which it was found; null stands for a globe or a scene.
+// A found or identified result that wants to know the map in which it was found. Find gives null for a globe or a
+// scene, Identify on the globe the globe's map.
 ZUVO_INTERFACE(IFindResultMap, "D2383118-0E37-4B7A-8280-B9887C55C760");
 struct IFindResultMap : IUnknown
 {
-    ZUVO_METHOD putref_Map(IMap* map) noexcept = 0;
+    ZUVO_METHOD putref_Map(IBasicMap* map) noexcept = 0;
 };
 
 ZUVO_INTERFACE(IFeatureFindResult, "05C10D09-DDF7-4016-B191-CD2E323C7584");

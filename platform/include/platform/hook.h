@@ -80,6 +80,7 @@ ZUVO_INTERFACE(IHookHelper, "35ED3C8D-27CF-42C9-97BC-04A0CBE04FD9");
 struct IHookHelper : IUnknown
 {
     ZUVO_METHOD get_HookType(zuvoHook* type) noexcept = 0;
+    // From `IHostControl::Open` to `Close`.
     ZUVO_METHOD get_IsRunning(VARIANT_BOOL* running) noexcept = 0;
     ZUVO_METHOD get_hWnd(HWND* window) noexcept = 0;
 

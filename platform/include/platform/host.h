@@ -47,9 +47,8 @@ struct IHostControl : IUnknown
     ZUVO_METHOD put_DocumentFilename(const wchar_t* path) noexcept = 0;
     ZUVO_METHOD put_HyperlinkBase(const wchar_t* base) noexcept = 0;
 
-    // At first everything is permitted, and the host is running.
+    // At first everything is permitted.
     ZUVO_METHOD put_Permission(Permission permission, VARIANT_BOOL granted) noexcept = 0;
-    ZUVO_METHOD put_IsRunning(VARIANT_BOOL running) noexcept = 0;
 
     // Hands the command its hook and keeps it until `Close`. `FindCommand` knows it by its `IClassID`.
     ZUVO_METHOD AddCommand(ICommand* command) noexcept = 0;

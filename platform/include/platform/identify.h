@@ -67,13 +67,6 @@ struct IIdentifyTarget : IUnknown
     ZUVO_METHOD get_Layer(ILayer** layer) noexcept = 0;
 };
 
-// A result that wants to know the map in which it was found.
-ZUVO_INTERFACE(IMapAwareResult, "6152249C-D472-4604-BE44-979147B9AEBA");
-struct IMapAwareResult : IUnknown
-{
-    ZUVO_METHOD putref_Map(IBasicMap* map) noexcept = 0;
-};
-
 // A result that has no shape to give, and shows where it lies by itself.
 ZUVO_INTERFACE(ISelfFlashingResult, "1882873D-0533-4D7E-A4B1-58EBA2BAE7F7");
 struct ISelfFlashingResult : IUnknown

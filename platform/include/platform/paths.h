@@ -29,6 +29,9 @@ ZUVO_PLATFORM_API LONGLONG GetFileSize(const wchar_t* path) noexcept;
 
 } // namespace FileStat
 
+// The user's folder for temporary files, with its closing backslash.
+ZUVO_PLATFORM_API HRESULT GetTemporaryDirectory(BSTR* folder) noexcept;
+
 namespace ZuvoOSDir
 {
 

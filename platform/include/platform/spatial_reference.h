@@ -61,12 +61,6 @@ struct IProjectedSystem : ISpatialReference
     ZUVO_METHOD get_LinearUnit(ILinearUnit** unit) noexcept = 0;
 };
 
-// Coordinates whose place on the earth is not known.
-ZUVO_DERIVED_INTERFACE(IUnknownSystem, ISpatialReference, "14509DE9-3365-48A6-A4FF-C42870903A8C");
-struct IUnknownSystem : ISpatialReference
-{
-};
-
 // A code that it does not know gives E_INVALIDARG.
 ZUVO_INTERFACE(ISpatialReferenceFactory, "F88D08B7-18BF-480F-89E1-5934313BECE7");
 struct ISpatialReferenceFactory : IUnknown

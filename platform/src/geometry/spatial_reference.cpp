@@ -151,7 +151,7 @@ public:
     {
         return Answer(system, [&]() -> ComPtr<ISpatialReference> {
             if (epsg == Epsg::Unknown)
-                return Make<System<IUnknownSystem>>(epsg, zuvoUnits::Unknown, L"Unknown");
+                return Make<System<ISpatialReference>>(epsg, zuvoUnits::Unknown, L"Unknown");
             if (epsg == Epsg::Wgs84)
                 return Make<GeographicSystem>();
             ThrowUnless(IsProjected(epsg), E_INVALIDARG);

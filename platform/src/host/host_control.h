@@ -33,7 +33,6 @@ public:
     STDMETHODIMP put_DocumentFilename(const wchar_t* path) noexcept override;
     STDMETHODIMP put_HyperlinkBase(const wchar_t* base) noexcept override;
     STDMETHODIMP put_Permission(Permission permission, VARIANT_BOOL granted) noexcept override;
-    STDMETHODIMP put_IsRunning(VARIANT_BOOL running) noexcept override;
     STDMETHODIMP AddCommand(ICommand* command) noexcept override;
 
     // IHookHelper
@@ -111,7 +110,6 @@ private:
     zuvoHook m_kind = zuvoHook::None;
     bool m_showsGlobe = false; // or a scene
     bool m_open = false;
-    bool m_running = true;
     IHostSite* m_site = nullptr;
     HostWindow m_window{*this};
     std::shared_ptr<PublishedClasses> m_published;

@@ -11,12 +11,7 @@ namespace zuvo::platform
 
 STDMETHODIMP HostControl::get_IsRunning(VARIANT_BOOL* running) noexcept
 {
-    return AnswerWith(running, m_open && m_running);
-}
-
-STDMETHODIMP HostControl::put_IsRunning(VARIANT_BOOL running) noexcept
-{
-    return Store(m_running, running != VARIANT_FALSE);
+    return AnswerWith(running, m_open);
 }
 
 STDMETHODIMP HostControl::get_DocumentFilename(BSTR* path) noexcept

@@ -2,6 +2,7 @@
 
 #include "core/images.h"
 #include "platform/export.h"
+#include "platform/paths.h"
 
 #include <shlwapi.h>
 
