@@ -30,24 +30,44 @@ std::vector<Vertex> VerticesOf(IGeometry* shape)
     return vertices;
 }
 
-// Of a shape in degrees. One that lies on both sides of the antimeridian has the middle of its envelope on the far side
-// of the earth, where it would be stretched beyond recognition; so a wide shape goes by its vertices.
-Vertex CenterOf(IGeometry* shape)
+// The middle of the narrowest band of longitudes that holds a shape in degrees. Its edges run straight in degrees, as
+// the shape is drawn: one cut at the antimeridian lies around it, but a single edge from 179 to -179 goes the long way
+// round. Anywhere else, part of the shape could come near the far side of the earth, where the plane stretches it
+// beyond recognition.
+double MiddleLongitude(IGeometry* shape)
 {
-    constexpr double HalfTurn = 180;
-    constexpr double Degree = std::numbers::pi / HalfTurn;
-    const Bounds bounds = Require(shape, &IGeometry::get_Bounds);
-    if (bounds.Width() <= HalfTurn)
-        return bounds.Center();
-
-    double east = 0;
-    double ahead = 0;
-    for (const Vertex& vertex : VerticesOf(shape))
+    constexpr double Turn = 360;
+    const bool closed = Require(shape, &IGeometry::get_Type) == GeometryType::Polygon;
+    std::vector<std::pair<double, double>> spans;
+    for (long part = 0, parts = Require(shape, &IGeometry::get_PartCount); part < parts; ++part)
     {
-        east += std::sin(vertex.x * Degree);
-        ahead += std::cos(vertex.x * Degree);
+        const VertexRun run = Require(shape, &IGeometry::get_Part, part);
+        const std::vector<Vertex> ring(run.begin(), run.end());
+        for (std::size_t i = 0; i < ring.size(); ++i)
+        {
+            const std::size_t next = i + 1 < ring.size() ? i + 1 : closed ? 0 : i;
+            spans.emplace_back(std::min(ring[i].x, ring[next].x), std::max(ring[i].x, ring[next].x));
+        }
     }
-    return {std::atan2(east, ahead) / Degree, bounds.Center().y};
+    ThrowUnless(!spans.empty());
+    std::ranges::sort(spans);
+
+    // The widest gap between the spans, the one round the back included, lies opposite the middle.
+    double reached = spans.front().second;
+    double gap = 0;
+    double gapMiddle = 0;
+    for (const auto& [from, to] : spans)
+    {
+        if (from - reached > gap)
+        {
+            gap = from - reached;
+            gapMiddle = reached + gap / 2;
+        }
+        reached = std::max(reached, to);
+    }
+    if (const double round = spans.front().first + Turn - reached; round >= gap)
+        gapMiddle = reached + round / 2;
+    return std::remainder(gapMiddle - Turn / 2, Turn);
 }
 
 // The shape itself when its system is projected, and otherwise a copy in an azimuthal system around it.
@@ -55,9 +75,9 @@ ComPtr<IGeometry> InPlane(IGeometry* shape)
 {
     if (Is<IProjectedSystem>(Require(shape, &IGeometry::get_SpatialReference)))
         return shape;
-    const Vertex center = CenterOf(shape);
+    const double latitude = Require(shape, &IGeometry::get_Bounds).Center().y;
     return ProjectedCopy(shape, Require(Create<IAzimuthalFactory>(CLSID_SpatialReferenceFactory),
-                                        &IAzimuthalFactory::CreateAzimuthal, center.x, center.y));
+                                        &IAzimuthalFactory::CreateAzimuthal, MiddleLongitude(shape), latitude));
 }
 
 // Metres stand in for the unit of a system that is not projected, so that nothing is converted.

@@ -3,6 +3,7 @@
 #include "measure/globe_manager.h"
 #include "measure_window.h"
 #include "module/module.h"
+#include "platform/host_settings.h"
 #include "resources/picture_ids.h"
 #include "support/environment.h"
 #include "support/test_host.h"
@@ -25,6 +26,11 @@ constexpr std::string_view Towers = R"({"maps": [{"name": "M", "system": 4326, "
     {"name": "Towers", "extrude": "H", "features": {"type": "Feature", "properties": {"H": 200},
      "geometry": {"type": "Polygon", "coordinates": [[[0, 0], [0.001, 0], [0.001, 0.001], [0, 0.001], [0, 0]]]}}}]}]})";
 
+// From afar its upper part stands out beyond the edge of the globe.
+constexpr std::string_view Mast = R"({"maps": [{"name": "M", "system": 4326, "layers": [
+    {"name": "Mast", "extrude": "H", "features": {"type": "Feature", "properties": {"H": 500000},
+     "geometry": {"type": "Polygon", "coordinates": [[[85, 0], [86, 0], [86, 1], [85, 1], [85, 0]]]}}}]}]})";
+
 ComPtr<IFeatureLayerInfo> InDegrees(const wchar_t* name, ComPtr<IGeometry> shape)
 {
     return MakeLayer({.name = name, .features = {{std::move(shape)}}, .system = Epsg::Wgs84});
@@ -46,6 +52,11 @@ struct GlobeMeasure : testing::Test
         host->Click(Middle);
     }
 
+    void OpenDocument(std::string_view content)
+    {
+        Check(NqOpenFile(host->Control(), folder.Write("globe.json", content).c_str(), nullptr));
+    }
+
     void Draw(const Places& places)
     {
         for (const Vertex& place : places)
@@ -53,6 +64,7 @@ struct GlobeMeasure : testing::Test
         host->Key(VK_RETURN);
     }
 
+    TemporaryFolder folder;
     std::optional<TestHost> host;
     ComPtr<ITool> tool;
 };
@@ -98,6 +110,7 @@ TEST_F(GlobeMeasure, AreasAreRightAtAnySizeAndLongitudeAndInEitherWinding)
         {{{179.9995, 50}, {-179.9991, 50}, {-179.9991, 50.0009}, {179.9995, 50.0009}}, 10036.3639},
         {{{-6, 35}, {18, -34}, {51, 11}, {32, 31}}, 25050754184657.3},
         {{{0, 0}, {5, 0}, {10, 0}}, 0},
+        {{{0, 80}, {10, -30}, {90, -30}, {180, -30}, {-90, -30}, {-10, -30}}, 125992331657671.4}, // one way, 75 %
     };
     Open();
     Push(MeasureButton::Area);
@@ -172,11 +185,46 @@ TEST_F(GlobeMeasure, EachKindOfFeatureIsMeasuredOnceAndStaysAsItIs)
     ClickAt({60, 0});
     EXPECT_EQ(ResultText(), L"Click a feature");
 
-    const TemporaryFolder folder;
-    Check(NqOpenFile(host->Control(), folder.Write("towers.json", Towers).c_str(), nullptr));
+    OpenDocument(Towers);
     Check(host->Camera()->LookAt(0.0005, 0, 2000));
     host->Click(host->AtPlace(0.0005, 0, 150));
     EXPECT_TRUE(ResultText().starts_with(L"MultiPatch feature|Height: 200.000 Meters")) << ResultText();
+}
+
+TEST_F(GlobeMeasure, ASolidAgainstTheSkyCountsForWhatIsMeasuredInSpaceButNotOnTheGround)
+{
+    Open();
+    OpenDocument(Mast);
+    Check(host->Camera()->LookAt(0, 0, 2e7));
+    const POINT top = host->AtPlace(85.5, 0.5, 400000);
+    ASSERT_EQ(Get(As<ISurfaceConversion>(host->Camera()), &ISurfaceConversion::WindowToGeocentric, top.x, top.y),
+              WKSPointZ())
+        << "seen against the ground";
+
+    host->Move(top);
+    EXPECT_EQ(host->Cursor(), ResourceCursor(IDCUR_MEASURE_OFF_GLOBE));
+    Push(MeasureButton::Line);
+    host->Move({top.x + 1, top.y});
+    EXPECT_EQ(host->Cursor(), ResourceCursor(IDCUR_MEASURE));
+    host->Click(Middle);
+    host->Click(top);
+    host->Key(VK_RETURN);
+    EXPECT_GT(ResultValue(L"Length"), 8e6) << ResultText();
+    EXPECT_LT(ResultValue(L"Length"), 9e6);
+
+    Push(MeasureButton::Feature);
+    host->Click(top);
+    EXPECT_EQ(ResultText(), L"MultiPatch feature|Height: 500000.000 Meters");
+}
+
+TEST_F(GlobeMeasure, ANewDocumentStartsTheMeasurementAfresh)
+{
+    Open();
+    ClickAt({0, 0});
+    ClickAt({10, 0});
+    OpenDocument(Towers);
+    Draw({{20, 0}, {30, 0}});
+    EXPECT_NEAR(ResultValue(L"Length"), 1113194.908, Millimetre) << ResultText();
 }
 
 TEST_F(GlobeMeasure, APickThatTimesOutMeasuresNothing)
@@ -213,6 +261,128 @@ TEST(GlobeMouseLocation, TellsThePlaceAndItsDistanceOnceTheCursorMovesAfterAClic
     EXPECT_NEAR(ResultValue(L"Longitude"), 20, 1e-6);
     EXPECT_NEAR(ResultValue(L"Latitude"), 30, 1e-6);
     EXPECT_NEAR(ResultValue(L"Distance"), 1e7, Millimetre);
+}
+
+// The helper of a scene, which has no window until it is first shown.
+MeasureDialogHelperScene* SceneHelperOf(IMeasureDialogSceneHelper* wrapper)
+{
+    return Require(wrapper, &IMeasureDialogSceneHelper::GetHelper);
+}
+
+ComPtr<IGeometry> InSystem(ComPtr<IGeometry> shape, long system)
+{
+    Check(shape->putref_SpatialReference(MakeSystem(system)));
+    return shape;
+}
+
+// Of several parts, in degrees.
+ComPtr<IGeometry> Parts(ComPtr<IGeometry> kind, std::initializer_list<std::vector<Vertex>> parts)
+{
+    const auto shape = As<IVertexGeometry>(kind);
+    Check(shape->Clear());
+    for (const std::vector<Vertex>& part : parts)
+        Check(shape->AddPart(static_cast<long>(part.size()), part.data()));
+    return InSystem(shape, Epsg::Wgs84);
+}
+
+TEST(SceneHelper, MeasuresShapesInMetresWhereverTheyLieAndLeavesThemAsTheyAre)
+{
+    struct Case
+    {
+        ComPtr<IGeometry> shape;
+        std::vector<double> values;
+        double tolerance;
+    };
+    // A degree of the equator, a long way round it, and a square degree there, cut in two or not: GeodSolve's and
+    // Planimeter's figures. The plane around the shape changes perimeters and areas by a few parts in 100,000.
+    constexpr double Degree = 111319.491;
+    const auto halves = [](double middle) {
+        return Parts(Box(0, 0, 1, 1), {{{middle - 0.5, -0.5}, {middle - 0.5, 0.5}, {middle, 0.5}, {middle, -0.5}},
+                                       {{middle, -0.5}, {middle, 0.5}, {middle + 0.5, 0.5}, {middle + 0.5, -0.5}}});
+    };
+    const Case cases[] = {
+        {InSystem(LineThrough({{-0.5, 0}, {0.5, 0}}), Epsg::Wgs84), {Degree}, Millimetre},
+        {Parts(LineThrough({}), {{{179.5, 0}, {180, 0}}, {{-180, 0}, {-179.5, 0}}}), {Degree}, Millimetre},
+        {InSystem(LineThrough({{100, 0}, {-100, 0}}), Epsg::Wgs84), {200 * Degree}, Millimetre},
+        {InSystem(Box(-0.5, -0.5, 0.5, 0.5), Epsg::Wgs84), {443779.169, 12309234583}, 1e-4},
+        {halves(0), {2 * 332463.888, 2 * 6154499334}, 1e-4},
+        {halves(180), {2 * 332463.888, 2 * 6154499334}, 1e-4},
+        {InSystem(Box(0, 0, 100, 200), TownSystem), {600, 20000}, 0},
+        {InSystem(PointAt(-170.25, 12.5), Epsg::Wgs84), {-170.25, 12.5}, 0},
+    };
+    const auto wrapper = Create<IMeasureDialogSceneHelper>(CLSID_MeasureDialogHelperSceneWrapper);
+    MeasureDialogHelperScene* helper = SceneHelperOf(wrapper);
+    for (const auto& [shape, expected, tolerance] : cases)
+    {
+        const Bounds before = *BoundsOf(shape);
+        double values[2] = {};
+        ASSERT_EQ(helper->MeasureGeometry(shape, 2, values), S_OK);
+        for (std::size_t i = 0; i < expected.size(); ++i)
+        {
+            const double allowed = tolerance < 1 ? expected[i] * tolerance : tolerance;
+            EXPECT_NEAR(values[i], expected[i], std::max(allowed, Millimetre)) << i;
+        }
+        EXPECT_EQ(*BoundsOf(shape), before);
+    }
+    double values[2] = {};
+    EXPECT_EQ(helper->MeasureGeometry(MakeEnvelope({0, 0, 1, 1}, MakeSystem(TownSystem)), 2, values), E_FAIL);
+    EXPECT_EQ(helper->MeasureGeometry(nullptr, 2, values), E_POINTER);
+}
+
+TEST(SceneHelper, ChoosesPointsBeforeLinesBeforePolygonsWhateverIsNearerAndFlashesTheChoice)
+{
+    const auto lot = MakeLayer({L"Lot", {{Box(100, 100, 300, 300)}}});
+    const auto paths =
+        MakeLayer({L"Paths", {{LineThrough({{100, 201}, {300, 201}})}, {LineThrough({{100, 199}, {300, 199}})}}});
+    const auto well = MakeLayer({.name = L"Well", .features = {{PointAt(202, 200)}}, .color = RGB(0, 0, 160)});
+    const auto picked = [&](const std::vector<ComPtr<ILayer>>& layers) {
+        TestHost host(layers, {.kind = zuvoHook::SceneControl});
+        host.HoldFlashes();
+        const auto wrapper = Create<IMeasureDialogSceneHelper>(CLSID_MeasureDialogHelperSceneWrapper);
+        MeasureDialogHelperScene* helper = SceneHelperOf(wrapper);
+        Check(helper->SetHook(host.Hook()));
+        ComPtr<IGeometry> shape;
+        EXPECT_EQ(helper->GetMeasureGeometry(Middle.x, Middle.y, shape.Put()), S_OK);
+        EXPECT_GT(host.CountPixels(FlashColor), 0);
+        return BoundsOf(shape);
+    };
+    EXPECT_EQ(picked({lot, paths, well}), BoundsOf(PointAt(202, 200)));
+    EXPECT_EQ(picked({lot, paths}), BoundsOf(LineThrough({{100, 201}, {300, 201}})));
+    EXPECT_EQ(picked({lot}), BoundsOf(Box(100, 100, 300, 300)));
+}
+
+TEST(SceneHelper, ANewHookTakesTheWindowWithItsCallbackButKeepsTheTool)
+{
+    struct Callback final : MeasureDialogCallBack
+    {
+        HRESULT UnitChanged() override { return S_OK; }
+        HRESULT ToolChanged() override { return ++toolChanges, S_OK; }
+        HRESULT Add(bool) override { return S_OK; }
+        HRESULT Clear() override { return S_OK; }
+        int toolChanges = 0;
+    };
+    const auto lot = MakeLayer({L"Lot", {{Box(100, 100, 300, 300)}}});
+    const TestHost host({lot}, {.kind = zuvoHook::SceneControl});
+    const auto tool = host.AddCommand(CLSID_ControlsMapMeasureTool);
+    const auto wrapper = Create<IMeasureDialogSceneHelper>(CLSID_MeasureDialogHelperSceneWrapper);
+    MeasureDialogHelperScene* helper = SceneHelperOf(wrapper);
+    Callback callback;
+    Check(helper->SetHook(host.Hook()));
+    Check(helper->ShowDialog(true));
+    helper->SetPendingValue(&callback);
+    helper->SetTool(tool);
+    Push(MeasureButton::Line);
+    EXPECT_EQ(callback.toolChanges, 1);
+
+    Check(helper->SetHook(host.Hook()));
+    host.ChooseTool(nullptr);
+    Check(helper->ShowDialog(true));
+    Push(MeasureButton::Height);
+    EXPECT_EQ(callback.toolChanges, 1);
+    EXPECT_TRUE(SameObject(host.CurrentTool(), tool));
+    helper->SetPendingValue(&callback);
+    Push(MeasureButton::Area);
+    EXPECT_EQ(callback.toolChanges, 2);
 }
 
 TEST(SceneHelper, ServesTheMeasureToolOfASceneHost)
