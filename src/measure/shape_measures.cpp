@@ -1,6 +1,7 @@
 #include "measure/shape_measures.h"
 
 #include "platform/azimuthal.h"
+#include "platform/geodesy.h"
 #include "platform/vectors.h"
 
 #include <algorithm>
@@ -93,6 +94,47 @@ double LengthOf(IGeometry* planar)
                          zuvoUnits::Meters);
 }
 
+// Of a shape in degrees, along its edges as they are drawn, straight in degrees, in steps short enough to be geodesics.
+// No plane would do for a line round the earth.
+double GroundLength(IGeometry* shape, IGeographicSystem* system)
+{
+    constexpr double LongestStep = 0.1; // degrees
+    const Spheroid spheroid = Require(system, &IGeographicSystem::get_Spheroid);
+    const double eccentricitySquared = (2 - spheroid.flattening) * spheroid.flattening;
+    const bool closed = Require(shape, &IGeometry::get_Type) == GeometryType::Polygon;
+    double length = 0;
+    for (long part = 0, parts = Require(shape, &IGeometry::get_PartCount); part < parts; ++part)
+    {
+        const VertexRun run = Require(shape, &IGeometry::get_Part, part);
+        const std::vector<Vertex> ring(run.begin(), run.end());
+        for (std::size_t i = 0; i + 1 < ring.size() || (closed && i < ring.size()); ++i)
+        {
+            const Vertex& from = ring[i];
+            const Vertex& to = ring[(i + 1) % ring.size()];
+            const double steps =
+                std::max(1.0, std::ceil(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) / LongestStep));
+            const auto at = [&](double step) {
+                return std::pair(from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps);
+            };
+            for (double step = 0; step < steps; ++step)
+            {
+                const auto [x1, y1] = at(step);
+                const auto [x2, y2] = at(step + 1);
+                length += GeodesicDistance(x1, y1, x2, y2, zuvoUnits::Meters, nullptr, nullptr, spheroid.semiMajorAxis,
+                                           eccentricitySquared);
+            }
+        }
+    }
+    return length;
+}
+
+// In metres, whatever the shape's system.
+double TrueLength(IGeometry* shape)
+{
+    const auto geographic = As<IGeographicSystem>(Require(shape, &IGeometry::get_SpatialReference));
+    return geographic ? GroundLength(shape, geographic) : LengthOf(InPlane(shape));
+}
+
 double AreaOf(IGeometry* planar)
 {
     return ConvertArea(Require(As<IPolygon>(planar), &IPolygon::get_Area), GetMatchingAreaUnit(LinearUnitOf(planar)),
@@ -132,11 +174,9 @@ std::vector<double> MeasuresOf(IGeometry* shape)
         return {position.x, position.y};
     }
     case GeometryType::Polyline:
-        return {LengthOf(InPlane(shape))};
-    case GeometryType::Polygon: {
-        const auto planar = InPlane(shape);
-        return {LengthOf(planar), AreaOf(planar)};
-    }
+        return {TrueLength(shape)};
+    case GeometryType::Polygon:
+        return {TrueLength(shape), AreaOf(InPlane(shape))};
     case GeometryType::Multipatch:
         return {HeightOf(shape)};
     default:

@@ -291,37 +291,36 @@ TEST(SceneHelper, MeasuresShapesInMetresWhereverTheyLieAndLeavesThemAsTheyAre)
     {
         ComPtr<IGeometry> shape;
         std::vector<double> values;
-        double tolerance;
+        double share = 0; // of each value that it may be off, else a millimetre
     };
-    // A degree of the equator, a long way round it, and a square degree there, cut in two or not: GeodSolve's and
-    // Planimeter's figures. The plane around the shape changes perimeters and areas by a few parts in 100,000.
-    constexpr double Degree = 111319.491;
+    // A degree of the equator, a long way round it, all of it, and a square degree there, cut in two or not:
+    // GeodSolve's and Planimeter's figures. Edges that are straight in degrees, and the plane in which areas are
+    // reckoned, make a difference of a few parts in 100,000.
+    constexpr double Degree = 111319.490793;
     const auto halves = [](double middle) {
         return Parts(Box(0, 0, 1, 1), {{{middle - 0.5, -0.5}, {middle - 0.5, 0.5}, {middle, 0.5}, {middle, -0.5}},
                                        {{middle, -0.5}, {middle, 0.5}, {middle + 0.5, 0.5}, {middle + 0.5, -0.5}}});
     };
     const Case cases[] = {
-        {InSystem(LineThrough({{-0.5, 0}, {0.5, 0}}), Epsg::Wgs84), {Degree}, Millimetre},
-        {Parts(LineThrough({}), {{{179.5, 0}, {180, 0}}, {{-180, 0}, {-179.5, 0}}}), {Degree}, Millimetre},
-        {InSystem(LineThrough({{100, 0}, {-100, 0}}), Epsg::Wgs84), {200 * Degree}, Millimetre},
+        {InSystem(LineThrough({{-0.5, 0}, {0.5, 0}}), Epsg::Wgs84), {Degree}},
+        {Parts(LineThrough({}), {{{179.5, 0}, {180, 0}}, {{-180, 0}, {-179.5, 0}}}), {Degree}},
+        {InSystem(LineThrough({{100, 0}, {-100, 0}}), Epsg::Wgs84), {200 * Degree}},
+        {InSystem(LineThrough({{-180, 0}, {180, 0}}), Epsg::Wgs84), {360 * Degree}},
         {InSystem(Box(-0.5, -0.5, 0.5, 0.5), Epsg::Wgs84), {443779.169, 12309234583}, 1e-4},
         {halves(0), {2 * 332463.888, 2 * 6154499334}, 1e-4},
         {halves(180), {2 * 332463.888, 2 * 6154499334}, 1e-4},
-        {InSystem(Box(0, 0, 100, 200), TownSystem), {600, 20000}, 0},
-        {InSystem(PointAt(-170.25, 12.5), Epsg::Wgs84), {-170.25, 12.5}, 0},
+        {InSystem(Box(0, 0, 100, 200), TownSystem), {600, 20000}},
+        {InSystem(PointAt(-170.25, 12.5), Epsg::Wgs84), {-170.25, 12.5}},
     };
     const auto wrapper = Create<IMeasureDialogSceneHelper>(CLSID_MeasureDialogHelperSceneWrapper);
     MeasureDialogHelperScene* helper = SceneHelperOf(wrapper);
-    for (const auto& [shape, expected, tolerance] : cases)
+    for (const auto& [shape, expected, share] : cases)
     {
         const Bounds before = *BoundsOf(shape);
         double values[2] = {};
         ASSERT_EQ(helper->MeasureGeometry(shape, 2, values), S_OK);
         for (std::size_t i = 0; i < expected.size(); ++i)
-        {
-            const double allowed = tolerance < 1 ? expected[i] * tolerance : tolerance;
-            EXPECT_NEAR(values[i], expected[i], std::max(allowed, Millimetre)) << i;
-        }
+            EXPECT_NEAR(values[i], expected[i], std::max(std::abs(expected[i]) * share, Millimetre)) << i;
         EXPECT_EQ(*BoundsOf(shape), before);
     }
     double values[2] = {};
