@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace zuvo
 {
@@ -94,15 +95,18 @@ double LengthOf(IGeometry* planar)
                          zuvoUnits::Meters);
 }
 
-// Of a shape in degrees, along its edges as they are drawn, straight in degrees, in steps short enough to be geodesics.
-// No plane would do for a line round the earth.
-double GroundLength(IGeometry* shape, IGeographicSystem* system)
+// That of a shape in degrees.
+std::optional<Spheroid> SpheroidOf(IGeometry* shape)
+{
+    const auto geographic = As<IGeographicSystem>(Require(shape, &IGeometry::get_SpatialReference));
+    return geographic ? std::optional(Require(geographic, &IGeographicSystem::get_Spheroid)) : std::nullopt;
+}
+
+// Walks the edges of a shape in degrees as they are drawn, straight in degrees, in steps short enough to be geodesics.
+template <class Step> void WalkEdges(IGeometry* shape, Step step)
 {
     constexpr double LongestStep = 0.1; // degrees
-    const Spheroid spheroid = Require(system, &IGeographicSystem::get_Spheroid);
-    const double eccentricitySquared = (2 - spheroid.flattening) * spheroid.flattening;
     const bool closed = Require(shape, &IGeometry::get_Type) == GeometryType::Polygon;
-    double length = 0;
     for (long part = 0, parts = Require(shape, &IGeometry::get_PartCount); part < parts; ++part)
     {
         const VertexRun run = Require(shape, &IGeometry::get_Part, part);
@@ -113,26 +117,50 @@ double GroundLength(IGeometry* shape, IGeographicSystem* system)
             const Vertex& to = ring[(i + 1) % ring.size()];
             const double steps =
                 std::max(1.0, std::ceil(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) / LongestStep));
-            const auto at = [&](double step) {
-                return std::pair(from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps);
+            const auto at = [&](double share) {
+                return Vertex{from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
             };
-            for (double step = 0; step < steps; ++step)
-            {
-                const auto [x1, y1] = at(step);
-                const auto [x2, y2] = at(step + 1);
-                length += GeodesicDistance(x1, y1, x2, y2, zuvoUnits::Meters, nullptr, nullptr, spheroid.semiMajorAxis,
-                                           eccentricitySquared);
-            }
+            for (double done = 0; done < steps; ++done)
+                step(at(done / steps), at((done + 1) / steps));
         }
     }
+}
+
+// No plane would hold a line round the earth.
+double GroundLength(IGeometry* shape, const Spheroid& spheroid)
+{
+    const double eccentricitySquared = (2 - spheroid.flattening) * spheroid.flattening;
+    double length = 0;
+    WalkEdges(shape, [&](const Vertex& from, const Vertex& to) {
+        length += GeodesicDistance(from.x, from.y, to.x, to.y, zuvoUnits::Meters, nullptr, nullptr,
+                                   spheroid.semiMajorAxis, eccentricitySquared);
+    });
     return length;
 }
 
-// In metres, whatever the shape's system.
-double TrueLength(IGeometry* shape)
+// On the sphere of the same surface as the spheroid, on which each latitude has its authalic counterpart, the area
+// between an edge and the equator is R^2 times the integral of sin(latitude) along the edge's longitudes. Holes wind
+// the other way.
+double GroundArea(IGeometry* shape, const Spheroid& spheroid)
 {
-    const auto geographic = As<IGeographicSystem>(Require(shape, &IGeometry::get_SpatialReference));
-    return geographic ? GroundLength(shape, geographic) : LengthOf(InPlane(shape));
+    constexpr double Degree = std::numbers::pi / 180;
+    const double eccentricitySquared = (2 - spheroid.flattening) * spheroid.flattening;
+    const double eccentricity = std::sqrt(eccentricitySquared);
+    const auto q = [&](double latitude) {
+        const double sine = std::sin(latitude * Degree);
+        if (eccentricity == 0)
+            return 2 * sine;
+        return (1 - eccentricitySquared) *
+               (sine / (1 - eccentricitySquared * sine * sine) -
+                std::log((1 - eccentricity * sine) / (1 + eccentricity * sine)) / (2 * eccentricity));
+    };
+    const double atPole = q(90);
+    double sum = 0;
+    WalkEdges(shape, [&](const Vertex& from, const Vertex& to) {
+        sum += (q(from.y) + q(to.y)) / atPole * (to.x - from.x) * Degree / 2;
+    });
+    const double radiusSquared = spheroid.semiMajorAxis * spheroid.semiMajorAxis * atPole / 2;
+    return std::abs(sum) * radiusSquared;
 }
 
 double AreaOf(IGeometry* planar)
@@ -174,9 +202,13 @@ std::vector<double> MeasuresOf(IGeometry* shape)
         return {position.x, position.y};
     }
     case GeometryType::Polyline:
-        return {TrueLength(shape)};
+        if (const auto spheroid = SpheroidOf(shape))
+            return {GroundLength(shape, *spheroid)};
+        return {LengthOf(InPlane(shape))};
     case GeometryType::Polygon:
-        return {TrueLength(shape), AreaOf(InPlane(shape))};
+        if (const auto spheroid = SpheroidOf(shape))
+            return {GroundLength(shape, *spheroid), GroundArea(shape, *spheroid)};
+        return {LengthOf(InPlane(shape)), AreaOf(InPlane(shape))};
     case GeometryType::Multipatch:
         return {HeightOf(shape)};
     default:

@@ -172,10 +172,10 @@ TEST_F(GlobeMeasure, EachKindOfFeatureIsMeasuredOnceAndStaysAsItIs)
     ClickAt({-10, 0.75});
     EXPECT_EQ(ResultText(), L"Point feature|Longitude: -10.000000 Decimal Degrees|Latitude: 0.750000 Decimal Degrees");
 
-    // In a plane around the shape, which is true to a few parts in 100,000 at this size.
+    // With edges straight in degrees, as drawn, on the spheroid.
     Check(host->Camera()->LookAt(-10, -0.5, 1e6));
     host->Click(Middle);
-    EXPECT_NEAR(ResultValue(L"Area"), 49238887518.6, 1e7);
+    EXPECT_NEAR(ResultValue(L"Area"), 49233855575.901, 0.01);
     EXPECT_EQ(BoundsOf(Get(FeatureOf(field, 1), &IFeature::get_Shape)), (Bounds{-11, -1, -9, 1}));
 
     ClickAt({10.5, 0.5});
@@ -293,10 +293,12 @@ TEST(SceneHelper, MeasuresShapesInMetresWhereverTheyLieAndLeavesThemAsTheyAre)
         std::vector<double> values;
         double share = 0; // of each value that it may be off, else a millimetre
     };
-    // A degree of the equator, a long way round it, all of it, and a square degree there, cut in two or not:
-    // GeodSolve's and Planimeter's figures. Edges that are straight in degrees, and the plane in which areas are
-    // reckoned, make a difference of a few parts in 100,000.
+    // A degree of the equator, a long way round it, all of it, and a square degree there, cut in two or not. Lengths
+    // are GeodSolve's, along meridians and the equator, and on parallels their arcs; areas are those of edges straight
+    // in degrees on the spheroid.
     constexpr double Degree = 111319.490793;
+    constexpr double Square = 12308920031.653;
+    constexpr double Rim = 2 * 110574.304007 + 2 * 111315.280462;
     const auto halves = [](double middle) {
         return Parts(Box(0, 0, 1, 1), {{{middle - 0.5, -0.5}, {middle - 0.5, 0.5}, {middle, 0.5}, {middle, -0.5}},
                                        {{middle, -0.5}, {middle, 0.5}, {middle + 0.5, 0.5}, {middle + 0.5, -0.5}}});
@@ -306,9 +308,9 @@ TEST(SceneHelper, MeasuresShapesInMetresWhereverTheyLieAndLeavesThemAsTheyAre)
         {Parts(LineThrough({}), {{{179.5, 0}, {180, 0}}, {{-180, 0}, {-179.5, 0}}}), {Degree}},
         {InSystem(LineThrough({{100, 0}, {-100, 0}}), Epsg::Wgs84), {200 * Degree}},
         {InSystem(LineThrough({{-180, 0}, {180, 0}}), Epsg::Wgs84), {360 * Degree}},
-        {InSystem(Box(-0.5, -0.5, 0.5, 0.5), Epsg::Wgs84), {443779.169, 12309234583}, 1e-4},
-        {halves(0), {2 * 332463.888, 2 * 6154499334}, 1e-4},
-        {halves(180), {2 * 332463.888, 2 * 6154499334}, 1e-4},
+        {InSystem(Box(-0.5, -0.5, 0.5, 0.5), Epsg::Wgs84), {Rim, Square}, 1e-9},
+        {halves(0), {Rim + 2 * 110574.304007, Square}, 1e-9},
+        {halves(180), {Rim + 2 * 110574.304007, Square}, 1e-9},
         {InSystem(Box(0, 0, 100, 200), TownSystem), {600, 20000}},
         {InSystem(PointAt(-170.25, 12.5), Epsg::Wgs84), {-170.25, 12.5}},
     };
