@@ -209,8 +209,8 @@ TEST_F(GlobeMeasure, ASolidAgainstTheSkyCountsForWhatIsMeasuredInSpaceButNotOnTh
     host->Click(Middle);
     host->Click(top);
     host->Key(VK_RETURN);
-    EXPECT_GT(ResultValue(L"Length"), 8e6) << ResultText();
-    EXPECT_LT(ResultValue(L"Length"), 9e6);
+    // To the face that looks at the camera, some 400 km up: on the ground there it would be 8,618 km.
+    EXPECT_NEAR(ResultValue(L"Length"), 8.9e6, 1e5) << ResultText();
 
     Push(MeasureButton::Feature);
     host->Click(top);
@@ -238,6 +238,23 @@ TEST_F(GlobeMeasure, APickThatTimesOutMeasuresNothing)
     Push(MeasureButton::Feature);
     host->Click(Middle);
     EXPECT_EQ(ResultText(), L"Click a feature");
+}
+
+TEST(GlobeMeasureManager, MakesNoMeasurementOfAnUnknownKind)
+{
+    struct Manager final : MeasureManagerGlobe
+    {
+        using MeasureManagerGlobe::CreateMeasurement;
+    };
+    const TestHost host({}, OnGlobe());
+    Manager manager;
+    Check(manager.Initialize(host.Hook()));
+    for (const long kind : {-1, 6})
+    {
+        Measurement3D* measurement = reinterpret_cast<Measurement3D*>(1);
+        EXPECT_EQ(manager.CreateMeasurement(static_cast<MeasureKind>(kind), &measurement), E_FAIL);
+        EXPECT_EQ(measurement, nullptr);
+    }
 }
 
 // No button of the window chooses this kind; a host's own manager may.
