@@ -121,7 +121,7 @@ template <class Step> void WalkEdges(IGeometry* shape, Step step)
                 return Vertex{from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
             };
             for (double done = 0; done < steps; ++done)
-                step(at(done / steps), at((done + 1) / steps));
+                step(part, at(done / steps), at((done + 1) / steps));
         }
     }
 }
@@ -131,16 +131,15 @@ double GroundLength(IGeometry* shape, const Spheroid& spheroid)
 {
     const double eccentricitySquared = (2 - spheroid.flattening) * spheroid.flattening;
     double length = 0;
-    WalkEdges(shape, [&](const Vertex& from, const Vertex& to) {
+    WalkEdges(shape, [&](long, const Vertex& from, const Vertex& to) {
         length += GeodesicDistance(from.x, from.y, to.x, to.y, zuvoUnits::Meters, nullptr, nullptr,
                                    spheroid.semiMajorAxis, eccentricitySquared);
     });
     return length;
 }
 
-// On the sphere of the same surface as the spheroid, on which each latitude has its authalic counterpart, the area
-// between an edge and the equator is R^2 times the integral of sin(latitude) along the edge's longitudes. Holes wind
-// the other way.
+// In the cylindrical projection onto the sphere of the same surface as the spheroid, which keeps areas and which rings
+// lie in which, so that the holes are those that the shape has in degrees.
 double GroundArea(IGeometry* shape, const Spheroid& spheroid)
 {
     constexpr double Degree = std::numbers::pi / 180;
@@ -155,12 +154,16 @@ double GroundArea(IGeometry* shape, const Spheroid& spheroid)
                 std::log((1 - eccentricity * sine) / (1 + eccentricity * sine)) / (2 * eccentricity));
     };
     const double atPole = q(90);
-    double sum = 0;
-    WalkEdges(shape, [&](const Vertex& from, const Vertex& to) {
-        sum += (q(from.y) + q(to.y)) / atPole * (to.x - from.x) * Degree / 2;
+    const double radius = spheroid.semiMajorAxis * std::sqrt(atPole / 2);
+
+    std::vector<std::vector<Vertex>> rings(Require(shape, &IGeometry::get_PartCount));
+    WalkEdges(shape, [&](long part, const Vertex& from, const Vertex&) {
+        rings[part].push_back({radius * from.x * Degree, radius * q(from.y) / atPole});
     });
-    const double radiusSquared = spheroid.semiMajorAxis * spheroid.semiMajorAxis * atPole / 2;
-    return std::abs(sum) * radiusSquared;
+    const auto plane = Create<IVertexGeometry>(CLSID_Polygon);
+    for (const std::vector<Vertex>& ring : rings)
+        Check(plane->AddPart(static_cast<long>(ring.size()), ring.data()));
+    return Require(As<IPolygon>(plane), &IPolygon::get_Area);
 }
 
 double AreaOf(IGeometry* planar)

@@ -310,7 +310,8 @@ TEST(SceneHelper, MeasuresShapesInMetresWhereverTheyLieAndLeavesThemAsTheyAre)
         std::vector<double> values;
         double share = 0; // of each value that it may be off, else a millimetre
     };
-    // A degree of the equator, a long way round it, all of it, and a square degree there, cut in two or not. Lengths
+    // A degree of the equator, a long way round it, all of it, and a square degree there, cut in two, whole, or
+    // with a hole. Lengths
     // are GeodSolve's, along meridians and the equator, and on parallels their arcs; areas are those of edges straight
     // in degrees on the spheroid.
     constexpr double Degree = 111319.490793;
@@ -328,6 +329,10 @@ TEST(SceneHelper, MeasuresShapesInMetresWhereverTheyLieAndLeavesThemAsTheyAre)
         {InSystem(Box(-0.5, -0.5, 0.5, 0.5), Epsg::Wgs84), {Rim, Square}, 1e-9},
         {halves(0), {Rim + 2 * 110574.304007, Square}, 1e-9},
         {halves(180), {Rim + 2 * 110574.304007, Square}, 1e-9},
+        {Parts(Box(0, 0, 1, 1), {{{-0.5, -0.5}, {-0.5, 0.5}, {0.5, 0.5}, {0.5, -0.5}},
+                                 {{-0.25, -0.25}, {-0.25, 0.25}, {0.25, 0.25}, {0.25, -0.25}}}),
+         {Rim + 2 * 55287.141434 + 2 * 55659.219103, 9231661514.827},
+         1e-9}, // a hole wound as the outer ring
         {InSystem(Box(0, 0, 100, 200), TownSystem), {600, 20000}},
         {InSystem(PointAt(-170.25, 12.5), Epsg::Wgs84), {-170.25, 12.5}},
     };
