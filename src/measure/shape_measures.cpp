@@ -32,54 +32,15 @@ std::vector<Vertex> VerticesOf(IGeometry* shape)
     return vertices;
 }
 
-// The middle of the narrowest band of longitudes that holds a shape in degrees. Its edges run straight in degrees, as
-// the shape is drawn: one cut at the antimeridian lies around it, but a single edge from 179 to -179 goes the long way
-// round. Anywhere else, part of the shape could come near the far side of the earth, where the plane stretches it
-// beyond recognition.
-double MiddleLongitude(IGeometry* shape)
-{
-    constexpr double Turn = 360;
-    const bool closed = Require(shape, &IGeometry::get_Type) == GeometryType::Polygon;
-    std::vector<std::pair<double, double>> spans;
-    for (long part = 0, parts = Require(shape, &IGeometry::get_PartCount); part < parts; ++part)
-    {
-        const VertexRun run = Require(shape, &IGeometry::get_Part, part);
-        const std::vector<Vertex> ring(run.begin(), run.end());
-        for (std::size_t i = 0; i < ring.size(); ++i)
-        {
-            const std::size_t next = i + 1 < ring.size() ? i + 1 : closed ? 0 : i;
-            spans.emplace_back(std::min(ring[i].x, ring[next].x), std::max(ring[i].x, ring[next].x));
-        }
-    }
-    ThrowUnless(!spans.empty());
-    std::ranges::sort(spans);
-
-    // The widest gap between the spans, the one round the back included, lies opposite the middle.
-    double reached = spans.front().second;
-    double gap = 0;
-    double gapMiddle = 0;
-    for (const auto& [from, to] : spans)
-    {
-        if (from - reached > gap)
-        {
-            gap = from - reached;
-            gapMiddle = reached + gap / 2;
-        }
-        reached = std::max(reached, to);
-    }
-    if (const double round = spans.front().first + Turn - reached; round >= gap)
-        gapMiddle = reached + round / 2;
-    return std::remainder(gapMiddle - Turn / 2, Turn);
-}
-
-// The shape itself when its system is projected, and otherwise a copy in an azimuthal system around it.
+// The shape itself when its system is projected, and otherwise a copy in an azimuthal system around it. A shape in
+// degrees is better measured on the spheroid, so this serves one whose system is not known.
 ComPtr<IGeometry> InPlane(IGeometry* shape)
 {
     if (Is<IProjectedSystem>(Require(shape, &IGeometry::get_SpatialReference)))
         return shape;
-    const double latitude = Require(shape, &IGeometry::get_Bounds).Center().y;
+    const Vertex center = Require(shape, &IGeometry::get_Bounds).Center();
     return ProjectedCopy(shape, Require(Create<IAzimuthalFactory>(CLSID_SpatialReferenceFactory),
-                                        &IAzimuthalFactory::CreateAzimuthal, MiddleLongitude(shape), latitude));
+                                        &IAzimuthalFactory::CreateAzimuthal, center.x, center.y));
 }
 
 // Metres stand in for the unit of a system that is not projected, so that nothing is converted.
