@@ -16,12 +16,13 @@ void OwnedWindowsKeeper::Update(HWND owner)
     if (!m_needed || std::exchange(m_focus, focus) == focus || !owner || GetAncestor(focus, GA_ROOT) != owner)
         return;
 
+    // From the bottom up, for a click while a tool window shows a tip can leave that window below its owner.
     std::vector<HWND> owned;
-    for (HWND above = GetWindow(owner, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
+    for (HWND window = GetWindow(owner, GW_HWNDLAST); window; window = GetWindow(window, GW_HWNDPREV))
     {
-        const bool topmost = GetWindowLongW(above, GWL_EXSTYLE) & WS_EX_TOPMOST;
-        if (GetWindow(above, GW_OWNER) == owner && IsWindowVisible(above) && !topmost)
-            owned.push_back(above);
+        const bool topmost = GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
+        if (GetWindow(window, GW_OWNER) == owner && IsWindowVisible(window) && !topmost)
+            owned.push_back(window);
     }
 
     // Wine takes them to be on top already, and only a real change of their order reaches the display.

@@ -12,8 +12,8 @@ STDMETHODIMP MeasureDialogHelperGlobe::GetActiveViewer(ISceneViewer** viewer) no
 
 HRESULT MeasureDialogHelperGlobe::BindHook(IDispatch* hook, CHookHelper& helper)
 {
+    // A hook without a globe is bound too: the tool is then disabled until a document brings one.
     Check(helper.putref_GlobeHook(hook));
-    Require(helper, &CHookHelper::get_GlobeDisplay);
     m_tracker = Make<CQVCancelTracker>();
     return m_tracker->put_WatchesKeyboard(VARIANT_TRUE);
 }

@@ -6,6 +6,10 @@
 #include "support/menus.h"
 #include "support/ui.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 namespace zuvo::test
 {
 
