@@ -63,15 +63,20 @@ TEST(LaunchHyperlink, OpensFilesBesideTheDocumentAndAddresses)
     }
 }
 
-TEST(LaunchHyperlink, ReportsDeadLinksWholeAndRefusesScripts)
+TEST(LaunchHyperlink, ReportsDeadLinksByBothEndsAndRefusesScripts)
 {
     const ShellRecorder shell;
     TestHost host;
-    for (const std::wstring& link : {std::wstring(L"gone %s %n.txt"), std::wstring(3000, L'x') + L".txt"})
+    const std::wstring longest = L"gone\\" + std::wstring(290, L'x') + L".txt";
+    const std::wstring tooLong = L"gone\\" + std::wstring(3000, L'x') + L".txt";
+    for (const auto& [link, shown] :
+         {std::pair<std::wstring, std::wstring>{L"gone %s %n.txt", L"gone %s %n.txt"},
+          {longest, longest},
+          {tooLong, tooLong.substr(0, 150) + L"..." + tooLong.substr(tooLong.size() - 150)}})
     {
         const MessageBoxAnswer box(L"Hyperlink Error");
         EXPECT_TRUE(FAILED(LaunchHyperlink(host.Helper(), HitOf(link))));
-        EXPECT_EQ(box.Text(), L"Unable to launch hyperlink:\r\n<" + link + L">");
+        EXPECT_EQ(box.Text(), L"Unable to launch hyperlink:\r\n<" + shown + L">");
     }
 
     const MessageBoxAnswer box(L"Hyperlink not supported");
