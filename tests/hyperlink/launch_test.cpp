@@ -69,10 +69,14 @@ TEST(LaunchHyperlink, ReportsDeadLinksByBothEndsAndRefusesScripts)
     TestHost host;
     const std::wstring longest = L"gone\\" + std::wstring(290, L'x') + L".txt";
     const std::wstring tooLong = L"gone\\" + std::wstring(3000, L'x') + L".txt";
-    for (const auto& [link, shown] :
-         {std::pair<std::wstring, std::wstring>{L"gone %s %n.txt", L"gone %s %n.txt"},
-          {longest, longest},
-          {tooLong, tooLong.substr(0, 150) + L"..." + tooLong.substr(tooLong.size() - 150)}})
+    const std::wstring address = L"https://town.example/?q=" + std::wstring(2000, L'x'); // more than the shell takes
+    const auto byBothEnds = [](const std::wstring& text) {
+        return text.substr(0, 150) + L"..." + text.substr(text.size() - 150);
+    };
+    for (const auto& [link, shown] : {std::pair<std::wstring, std::wstring>{L"gone %s %n.txt", L"gone %s %n.txt"},
+                                      {longest, longest},
+                                      {tooLong, byBothEnds(tooLong)},
+                                      {address, byBothEnds(address)}})
     {
         const MessageBoxAnswer box(L"Hyperlink Error");
         EXPECT_TRUE(FAILED(LaunchHyperlink(host.Helper(), HitOf(link))));
