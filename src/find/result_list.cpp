@@ -27,8 +27,11 @@ void ResultList::Attach(HWND list) noexcept
 
 void ResultList::RemoveColumns() const noexcept
 {
-    for (int column = Header_GetItemCount(ListView_GetHeader(m_list)); column-- > 0;)
+    const HWND header = ListView_GetHeader(m_list);
+    for (int column = Header_GetItemCount(header); column-- > 0;)
         ListView_DeleteColumn(m_list, column);
+    // Without columns Wine's header is left showing the names it had.
+    InvalidateRect(header, nullptr, TRUE);
 }
 
 void ResultList::AddColumn(int index, std::wstring name, long width) const noexcept
