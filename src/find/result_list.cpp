@@ -27,11 +27,10 @@ void ResultList::Attach(HWND list) noexcept
 
 void ResultList::RemoveColumns() const noexcept
 {
-    const HWND header = ListView_GetHeader(m_list);
-    for (int column = Header_GetItemCount(header); column-- > 0;)
+    for (int column = Header_GetItemCount(ListView_GetHeader(m_list)); column-- > 0;)
         ListView_DeleteColumn(m_list, column);
-    // Without columns Wine's header is left showing the names it had.
-    InvalidateRect(header, nullptr, TRUE);
+    // Wine paints nothing over a header without items, which goes on showing the names it had.
+    ModifyStyle(m_list, 0, LVS_NOCOLUMNHEADER);
 }
 
 void ResultList::AddColumn(int index, std::wstring name, long width) const noexcept
@@ -43,6 +42,7 @@ void ResultList::AddColumn(int index, std::wstring name, long width) const noexc
     column.fmt = LVCFMT_LEFT;
     column.cx = std::max(width * baseUnit / DialogUnitsPerBaseUnit, nameWidth + 2 * baseUnit);
     column.pszText = name.data();
+    ModifyStyle(m_list, LVS_NOCOLUMNHEADER, 0);
     ListView_InsertColumn(m_list, index, &column);
 }
 
