@@ -5,6 +5,15 @@
 namespace zuvo
 {
 
+SIZE TextSize(HWND window, std::wstring_view text) noexcept
+{
+    const ClientDC dc(window);
+    const SelectedObject font(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
 UniqueBitmap CreatePixelBitmap(long width, long height, void** pixels) noexcept
 {
     BITMAPINFO format{};

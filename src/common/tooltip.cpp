@@ -12,9 +12,18 @@ namespace
 constexpr WindowClass TipClass{L"zuvoToolTip", CS_HREDRAW | CS_VREDRAW, COLOR_INFOBK};
 constexpr UINT_PTR FadeTimerId = 1;
 constexpr SIZE TextPadding{5, 2};
+constexpr long PlacementMargin = 4;
 
-// An ampersand in a link is a character, not the mark of an access key.
-constexpr UINT TextFormat = DT_NOPREFIX;
+// An ampersand in a link is a character, not the mark of an access key. A line too wide for the parent breaks, and
+// so does a word as long as a line: a link has no blanks.
+constexpr UINT TextFormat = DT_NOPREFIX | DT_WORDBREAK | DT_EDITCONTROL;
+
+// The widest text that still leaves the tip inside its parent, though no narrower than a short link.
+long WidestLine(HWND parent) noexcept
+{
+    constexpr long Narrowest = 200;
+    return std::max(Width(ClientRect(parent)) - TextPadding.cx - 2 * PlacementMargin, Narrowest);
+}
 
 } // namespace
 
@@ -33,9 +42,8 @@ bool TipFade::Tick() noexcept
 
 POINT PlaceTip(POINT wanted, SIZE tip, const RECT& client) noexcept
 {
-    constexpr long Margin = 4;
-    return {std::max(std::min(wanted.x, client.right - tip.cx - Margin), client.left),
-            std::max(std::min(wanted.y, client.bottom - tip.cy - Margin), client.top)};
+    return {std::max(std::min(wanted.x, client.right - tip.cx - PlacementMargin), client.left),
+            std::max(std::min(wanted.y, client.bottom - tip.cy - PlacementMargin), client.top)};
 }
 
 bool CNqToolTip::Create(HWND parent) noexcept
@@ -59,7 +67,7 @@ void CNqToolTip::SetText(HWND parent, std::wstring_view text)
     if (!Create(parent))
         return;
 
-    RECT extent{};
+    RECT extent{0, 0, WidestLine(parent), 0};
     {
         const ClientDC dc(Handle());
         const SelectedObject font(dc, m_font);

@@ -12,15 +12,6 @@ namespace
 
 constexpr long Gap = 4; // pixels, on either side of an input
 
-SIZE TextSize(HWND window, const std::wstring& text) noexcept
-{
-    const ClientDC dc(window);
-    const SelectedObject font(dc, GetWindowFont(window));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return size;
-}
-
 } // namespace
 
 CFindTabEmbeddedCorvaneLocatorDlg::CFindTabEmbeddedCorvaneLocatorDlg() noexcept : CBaseDlg(IDD_FIND_LOCATOR) {}

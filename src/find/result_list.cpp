@@ -29,6 +29,8 @@ void ResultList::RemoveColumns() const noexcept
 {
     for (int column = Header_GetItemCount(ListView_GetHeader(m_list)); column-- > 0;)
         ListView_DeleteColumn(m_list, column);
+    // Wine paints nothing over a header without items, which goes on showing the names it had.
+    ModifyStyle(m_list, 0, LVS_NOCOLUMNHEADER);
 }
 
 void ResultList::AddColumn(int index, std::wstring name, long width) const noexcept
@@ -40,6 +42,7 @@ void ResultList::AddColumn(int index, std::wstring name, long width) const noexc
     column.fmt = LVCFMT_LEFT;
     column.cx = std::max(width * baseUnit / DialogUnitsPerBaseUnit, nameWidth + 2 * baseUnit);
     column.pszText = name.data();
+    ModifyStyle(m_list, LVS_NOCOLUMNHEADER, 0);
     ListView_InsertColumn(m_list, index, &column);
 }
 

@@ -19,14 +19,23 @@ bool CHyperlinkDlg::OnInitDialog(LPARAM)
 {
     CenterWindow(Handle());
     EnableWindow(Item(IDC_HYPERLINKS_JUMP), FALSE);
+    const HWND list = Item(IDC_HYPERLINKS_LIST);
+    bool filled = true;
+    long widest = 0;
     for (const HyperlinkHit& hit : m_hits)
     {
         Bstr text;
-        if (FAILED(hit.hyperlink->get_Text(text.Put())))
-            return false;
-        ListBox_AddString(Item(IDC_HYPERLINKS_LIST), text.Text().c_str());
+        filled = SUCCEEDED(hit.hyperlink->get_Text(text.Put()));
+        if (!filled)
+            break;
+        ListBox_AddString(list, text.Text().c_str());
+        widest = std::max(widest, TextSize(list, text.Text()).cx);
     }
-    return true;
+
+    // A link of thousands of characters can be read whole by scrolling sideways.
+    constexpr long Padding = 8; // the list draws its texts a little in from its edge
+    ListBox_SetHorizontalExtent(list, widest + Padding);
+    return filled;
 }
 
 Reply CHyperlinkDlg::OnCommand(int id, UINT code)

@@ -37,6 +37,16 @@ PathKind KindOfPath(const std::wstring& path) noexcept
     return attributes & FILE_ATTRIBUTE_DIRECTORY ? PathKind::Folder : PathKind::File;
 }
 
+// A message box grows with its text: one of thousands of characters would put its button below the screen. Both
+// ends of a path say most about it.
+std::wstring ShownInMessage(const std::wstring& path)
+{
+    constexpr std::size_t KeptAtEachEnd = 150;
+    if (path.size() <= 2 * KeptAtEachEnd)
+        return path;
+    return path.substr(0, KeptAtEachEnd) + L"..." + path.substr(path.size() - KeptAtEachEnd);
+}
+
 void Warn(const std::wstring& text, UINT captionId)
 {
     NqMessageBox(GetActiveWindow(), text.c_str(), ResourceText(captionId).c_str(), MB_ICONWARNING);
@@ -99,7 +109,7 @@ HRESULT LaunchHyperlink(const CHookHelper& hook, const HyperlinkHit& hit)
 
     const HRESULT result = hook.LaunchPath(target.c_str());
     if (FAILED(result))
-        Warn(Format(ResourceText(IDS_HYPERLINK_FAILED), target), IDS_HYPERLINK_ERROR);
+        Warn(Format(ResourceText(IDS_HYPERLINK_FAILED), ShownInMessage(target)), IDS_HYPERLINK_ERROR);
     return result;
 }
 

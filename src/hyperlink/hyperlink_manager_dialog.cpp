@@ -73,6 +73,8 @@ std::wstring CHyperlinkManagerDialog::FeatureLabel() const
 Reply CHyperlinkManagerDialog::ProcessWindowMessage(const Message& message)
 {
     const Reply reply = m_resize.Process(message);
+    if (message.id == WM_SIZE && List())
+        AutoSizeColumn(); // the selection spans the list's width
     return reply ? reply : CBaseDlg::ProcessWindowMessage(message);
 }
 
@@ -232,10 +234,14 @@ void CHyperlinkManagerDialog::SelectRow(int row) const noexcept
 void CHyperlinkManagerDialog::AutoSizeColumn() const noexcept
 {
     constexpr int TextMargin = 10;
-    constexpr int WidestColumn = SHRT_MAX; // the message carries 16 bits
+    constexpr int WidestColumn = SHRT_MAX;       // the message carries 16 bits
+    constexpr std::size_t ShownCharacters = 259; // the list draws no more of a row, though it edits the whole text
     int width = Width(ClientRect(List()));
     for (const Row& row : m_rows)
-        width = std::max(width, ListView_GetStringWidth(List(), row.text.c_str()) + TextMargin);
+    {
+        const std::wstring shown = row.text.substr(0, ShownCharacters);
+        width = std::max(width, ListView_GetStringWidth(List(), shown.c_str()) + TextMargin);
+    }
     ListView_SetColumnWidth(List(), 0, std::min(width, WidestColumn));
 }
 

@@ -53,8 +53,25 @@ TEST_F(ToolTip, StaysInsideItsParentAndNeverTakesTheFocus)
 
     tip.Show(parent, 399, 20);
     EXPECT_EQ(ScreenRect(tip.Handle()).left + Width(ClientRect(tip.Handle())) + 4, 500);
-    tip.SetText(parent, std::wstring(200, L'W'));
+}
+
+TEST_F(ToolTip, BreaksALongLinkIntoLinesThatFitItsParent)
+{
+    CNqToolTip tip(false);
+    tip.SetText(parent, L"short");
+    const long lineHeight = Height(ClientRect(tip.Handle()));
+
+    tip.SetText(parent, L"https://example.com/" + std::wstring(3000, L'W'));
     tip.Show(parent, 399, 20);
+    const RECT placed = ScreenRect(tip.Handle());
+    EXPECT_GE(placed.left, 100);
+    EXPECT_LE(placed.right, 500);
+    EXPECT_GT(Height(placed), 20 * lineHeight);
+
+    // Below the narrowest line a tip is wider than its parent and starts at the parent's left edge.
+    SetWindowPos(parent, nullptr, 0, 0, 120, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    tip.SetText(parent, std::wstring(200, L'W'));
+    tip.Show(parent, 99, 20);
     EXPECT_EQ(ScreenRect(tip.Handle()).left, 100);
 }
 

@@ -84,6 +84,7 @@ TEST_F(Locations, FindsAnAddressAndGoesThere)
     EXPECT_TRUE(IsWindowVisible(ui.Item(IDC_LOCATIONS_PLACEHOLDER)));
     ui.Press(IDOK);
     EXPECT_EQ(ui.Headers(), Texts{});
+    EXPECT_FALSE(IsWindowVisible(ListView_GetHeader(ui.List()))); // not the names of the page before
 
     ChooseDropDownEntry(Combo(), Streets);
     EXPECT_EQ(DropDownEntries(Combo()), (Texts{Streets, Cities}));
@@ -91,6 +92,7 @@ TEST_F(Locations, FindsAnAddressAndGoesThere)
     SetWindowTextW(ui.Item(IDC_LOCATOR_FIRST_INPUT + 1), L"101 Rivr Road");
     ui.Press(IDOK);
     EXPECT_EQ(ui.Headers(), (Texts{L"Score", L"Address", L"Side", L"Numbers", L"% along"}));
+    EXPECT_TRUE(IsWindowVisible(ListView_GetHeader(ui.List())));
     EXPECT_EQ(ui.Column(1).at(0), L"101 River Road");
 
     ui.SelectRows({0});

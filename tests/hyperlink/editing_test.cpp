@@ -122,6 +122,23 @@ TEST_F(HyperlinkManager, WritesItsListAtOkAndNothingAtCancel)
     EXPECT_EQ(Stored(), (Texts{L"other", L"renamed", L"b", longLink + L"!"}));
 }
 
+TEST_F(HyperlinkManager, ItsColumnSpansTheListAndNoMoreThanTheListShows)
+{
+    Manage(
+        [&] {
+            const auto columnWidth = [&] { return ListView_GetColumnWidth(m_list, 0); };
+            EXPECT_EQ(columnWidth(), Width(ClientRect(m_list)));
+            const RECT frame = ScreenRect(m_dialog);
+            SetWindowPos(m_dialog, nullptr, 0, 0, Width(frame) + 200, Height(frame), SWP_NOMOVE | SWP_NOZORDER);
+            EXPECT_EQ(columnWidth(), Width(ClientRect(m_list)));
+
+            Add(std::wstring(5000, L'x'));
+            EXPECT_GT(columnWidth(), Width(ClientRect(m_list)));
+            EXPECT_LT(columnWidth(), ListView_GetStringWidth(m_list, std::wstring(300, L'x').c_str()));
+        },
+        IDCANCEL);
+}
+
 TEST_F(HyperlinkManager, RemovesOneOrAll)
 {
     Manage(

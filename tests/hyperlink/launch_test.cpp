@@ -63,15 +63,24 @@ TEST(LaunchHyperlink, OpensFilesBesideTheDocumentAndAddresses)
     }
 }
 
-TEST(LaunchHyperlink, ReportsDeadLinksWholeAndRefusesScripts)
+TEST(LaunchHyperlink, ReportsDeadLinksByBothEndsAndRefusesScripts)
 {
     const ShellRecorder shell;
     TestHost host;
-    for (const std::wstring& link : {std::wstring(L"gone %s %n.txt"), std::wstring(3000, L'x') + L".txt"})
+    const std::wstring longest = L"gone\\" + std::wstring(290, L'x') + L".txt";
+    const std::wstring tooLong = L"gone\\" + std::wstring(3000, L'x') + L".txt";
+    const std::wstring address = L"https://town.example/?q=" + std::wstring(2000, L'x'); // more than the shell takes
+    const auto byBothEnds = [](const std::wstring& text) {
+        return text.substr(0, 150) + L"..." + text.substr(text.size() - 150);
+    };
+    for (const auto& [link, shown] : {std::pair<std::wstring, std::wstring>{L"gone %s %n.txt", L"gone %s %n.txt"},
+                                      {longest, longest},
+                                      {tooLong, byBothEnds(tooLong)},
+                                      {address, byBothEnds(address)}})
     {
         const MessageBoxAnswer box(L"Hyperlink Error");
         EXPECT_TRUE(FAILED(LaunchHyperlink(host.Helper(), HitOf(link))));
-        EXPECT_EQ(box.Text(), L"Unable to launch hyperlink:\r\n<" + link + L">");
+        EXPECT_EQ(box.Text(), L"Unable to launch hyperlink:\r\n<" + shown + L">");
     }
 
     const MessageBoxAnswer box(L"Hyperlink not supported");

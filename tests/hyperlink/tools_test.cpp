@@ -157,7 +157,9 @@ TEST(MapHyperlinkTool, SeveralLinksOpenTheChooser)
     host.UseTool(CLSID_ControlsMapHyperlinkTool);
     host.HoldFlashes();
     const OnDialog chooser(L"Hyperlinks", [&](HWND dialog) {
-        EXPECT_EQ(ListBoxEntries(GetDlgItem(dialog, IDC_HYPERLINKS_LIST)), (Texts{longLink, L"field"}));
+        const HWND list = GetDlgItem(dialog, IDC_HYPERLINKS_LIST);
+        EXPECT_EQ(ListBoxEntries(list), (Texts{longLink, L"field"}));
+        EXPECT_GE(ListBox_GetHorizontalExtent(list), TextSize(list, longLink).cx);
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_HYPERLINKS_JUMP)));
         ChooseEntry(dialog, 1, LBN_SELCHANGE);
         ClickButton(dialog, IDC_HYPERLINKS_JUMP);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace zuvo
 {
@@ -70,6 +71,9 @@ private:
     HDC m_dc;
     int m_state;
 };
+
+// The size of one line of text in the window's font.
+SIZE TextSize(HWND window, std::wstring_view text) noexcept;
 
 // An off-screen picture: a memory device context with a 32-bit bitmap selected into it. Throws when there is no room.
 class Surface : NonCopyable

@@ -3,6 +3,7 @@
 #include "framework/text.h"
 
 #include <shellapi.h>
+#include <shlwapi.h>
 
 #include <algorithm>
 
@@ -20,13 +21,35 @@ constexpr std::pair<std::wstring_view, std::wstring_view> CommonContentTypes[] =
     {L"pdf", L"application/pdf"}, {L"png", L"image/png"},   {L"tif", L"image/tiff"},     {L"tiff", L"image/tiff"},
     {L"txt", L"text/plain"},      {L"xml", L"text/xml"},    {L"zip", L"application/zip"}};
 
-// The shell copies its target into buffers of a fixed size. A long path reaches it by its short name.
+// The command that opens an address of that scheme, such as "browser.exe" "%1"; empty when none is registered.
+std::wstring HandlerOf(const std::wstring& address)
+{
+    const std::wstring scheme = address.substr(0, address.find(L':'));
+    std::wstring command(2048, L'\0');
+    auto length = static_cast<DWORD>(command.size());
+    if (FAILED(AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_COMMAND, scheme.c_str(), L"open", command.data(), &length)))
+        return {};
+    command.resize(wcslen(command.c_str()));
+    return command;
+}
+
+// The shell copies its target into buffers of a fixed size. A long path reaches it by its short name. An address
+// goes into its handler's command line, which Wine's shell builds in 1,024 characters and overruns, ending the
+// process, when the address does not fit there.
 std::wstring FitForShell(const std::wstring& target)
 {
     constexpr std::size_t LongestPath = 255;
     constexpr std::size_t LongestAddress = 2083;
+    constexpr std::size_t CommandLineRoom = 1024 - 8; // with room for quotes and the terminator
     const bool isAddress = target.find(L"://") != target.npos || StartsWithNoCase(target, L"mailto:");
-    if (target.size() <= (isAddress ? LongestAddress : LongestPath))
+    if (isAddress)
+    {
+        const std::size_t handler = HandlerOf(target).size();
+        ThrowUnless(target.size() <= LongestAddress && (handler == 0 || handler + target.size() <= CommandLineRoom),
+                    HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE));
+        return target;
+    }
+    if (target.size() <= LongestPath)
         return target;
 
     std::wstring shortPath(LongestPath + 1, L'\0');

@@ -79,11 +79,17 @@ private:
     {
         RECT sizes{LabelWidth, InputHeight, ColumnGap, RowHeight};
         MapDialogRect(Handle(), &sizes);
-        const auto [labelWidth, inputHeight, gap, rowHeight] = sizes;
+        const auto [shortestLabel, inputHeight, gap, rowHeight] = sizes;
         const RECT client = ClientRect(Handle());
         const long count = static_cast<long>(m_inputs.size());
         const long rows = std::max(Height(client) / rowHeight, 1L);
         const long columnWidth = (Width(client) + gap) / std::max((count + rows - 1) / rows, 1L);
+
+        // A long caption widens every label rather than running into its box, while half a column stays for the box.
+        long labelWidth = shortestLabel;
+        for (const Input& input : m_inputs)
+            labelWidth = std::max(labelWidth, TextSize(input.label, WindowText(input.label)).cx + gap);
+        labelWidth = std::max(std::min(labelWidth, (columnWidth - gap) / 2), shortestLabel);
         for (long i = 0; i < count; ++i)
         {
             const POINT corner{i / rows * columnWidth, i % rows * rowHeight};
