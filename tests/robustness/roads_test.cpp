@@ -51,13 +51,21 @@ void Peel(const Walk& walk)
     walk.tool->OnMouseUp(LeftButton, NoShiftKey, 250, 200);
 }
 
+// The blink's timer belongs to the host's window; the thread's own timers, the modal closer's among them, tick
+// between.
 void BlinkOnce(const Walk& walk)
 {
+    if (!Get(walk.command, &ICommand::get_Checked))
+        return;
+
     // Should the blinking stop while this waits, no tick of its own would come.
     const UINT_PTR backstop = SetTimer(nullptr, 0, 5000, nullptr);
-    MSG tick;
-    if (Get(walk.command, &ICommand::get_Checked) && GetMessageW(&tick, nullptr, WM_TIMER, WM_TIMER))
+    for (MSG tick; backstop && GetMessageW(&tick, nullptr, WM_TIMER, WM_TIMER);)
+    {
         DispatchMessageW(&tick);
+        if (tick.hwnd || tick.wParam == backstop)
+            break;
+    }
     KillTimer(nullptr, backstop);
 }
 
@@ -179,9 +187,6 @@ TEST_P(MainRoad, SurvivesEachFailingAllocation)
 
 TEST_P(MainRoad, DoesNotWearTheBuiltLibraryOrItsHost)
 {
-    if (GetParam().command == CLSID_ControlsGlobeFindCommand)
-        GTEST_SKIP() << "Known fault, not yet found: two GDI objects stay behind, and the process then crashes.";
-
     constexpr long Rounds = 200;
     const BuiltClasses built;
     const UniqueModule library(LoadLibraryW(BuiltFile("zuvoControls.dll").c_str()));

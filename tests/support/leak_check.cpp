@@ -18,10 +18,27 @@ long CountGdiObjects()
     return count;
 }
 
+// Wine keeps each device context that it hands out for a window, with its region, for the next request: the cache
+// grows whenever more are in use at once than ever before, and never shrinks. An animation control draws from a
+// thread of its own, so whether that happens during a round is a matter of timing. With room for more than are ever
+// in use at once, the count moves only when a program keeps what it takes.
+void FillDeviceContextCache()
+{
+    constexpr int MoreThanEverInUse = 8;
+    const UniqueWindow window(
+        CreateWindowExW(0, L"STATIC", nullptr, WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
+    HDC taken[MoreThanEverInUse] = {};
+    for (HDC& context : taken)
+        context = GetDC(window.Get());
+    for (HDC context : taken)
+        ReleaseDC(window.Get(), context);
+}
+
 } // namespace
 
 Usage Usage::Now()
 {
+    [[maybe_unused]] static const bool filled = (FillDeviceContextCache(), true);
     return {ModuleLockCount(), NqLiveObjectCount(), CountGdiObjects(), static_cast<long>(AllWindows().size())};
 }
 

@@ -151,8 +151,7 @@ protected:
     HWND view = nullptr;
 };
 
-// Known fault, not yet found: this fails under emulation, and the run then hangs.
-TEST_F(EndToEnd, DISABLED_AUserIdentifiesFindsMeasuresFollowsALinkAndSwipes)
+TEST_F(EndToEnd, AUserIdentifiesFindsMeasuresFollowsALinkAndSwipes)
 {
     ASSERT_TRUE(Shows(0.5, LakeColor));
 
