@@ -116,17 +116,30 @@ protected:
         return PumpUntil([&] { return PixelAt(GetDesktopWindow(), at) == color; }, Patience);
     }
 
+    // Found by pointing at the toolbar until the button lights up: under emulation another process's memory reads
+    // as zeros, so its rectangle cannot be asked for.
     void Push(Button button) const
     {
         HWND toolbar = ChildOfClass(frame, TOOLBARCLASSNAMEW);
         ThrowUnless(PumpUntil([&] { return Send(toolbar, TB_ISBUTTONENABLED, static_cast<int>(button)); }, Patience));
-        RECT place{};
-        void* remote = VirtualAllocEx(viewer->Process(), nullptr, sizeof place, MEM_COMMIT, PAGE_READWRITE);
-        Send(toolbar, TB_GETRECT, static_cast<int>(button), remote);
-        ThrowUnless(ReadProcessMemory(viewer->Process(), remote, &place, sizeof place, nullptr));
-        POINT middle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
-        ClientToScreen(toolbar, &middle);
-        Click(middle);
+        const LRESULT wanted = Send(toolbar, TB_COMMANDTOINDEX, static_cast<int>(button));
+        const LRESULT size = Send(toolbar, TB_GETBUTTONSIZE);
+        const RECT bar = ScreenRect(toolbar);
+        LRESULT hot = -1;
+        for (POINT at{bar.left + LOWORD(size) / 2, bar.top + HIWORD(size) / 2}; at.x < bar.right;)
+        {
+            MoveTo(at);
+            // Each step lands on another button or in a gap, which the toolbar marks once it has seen the move; a
+            // step from one gap to the next waits in vain, and briefly.
+            const LRESULT before = hot;
+            PumpUntil([&] { return (hot = Send(toolbar, TB_GETHOTITEM)) != before; }, 150ms);
+            if (hot == wanted)
+                return Click(at);
+            ThrowUnless(hot < wanted);
+            // Past a button by its width; past a separator, or the gap beside it, by a little.
+            at.x += hot >= 0 ? LOWORD(size) : 4;
+        }
+        ThrowUnless(false);
     }
 
     // Moved beside the viewer, so that it covers nothing.
