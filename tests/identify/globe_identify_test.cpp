@@ -3,6 +3,7 @@
 #include "platform/credits.h"
 #include "platform/globe_loading.h"
 #include "support/category_objects.h"
+#include "support/environment.h"
 #include "support/identify_window.h"
 #include "support/menus.h"
 #include "support/test_host.h"
@@ -93,6 +94,26 @@ TEST_F(GlobeIdentify, EachClickListsWhatLiesOnTheNearSideInEveryKindOfHost)
         EXPECT_EQ(window.Count(), L"No identified features");
         EXPECT_EQ(window.Location(), L"");
     }
+}
+
+TEST_F(GlobeIdentify, ASolidBehindTheGlobeIsNeverHit)
+{
+    Open({});
+    // Its top stands out beyond the edge of the globe, and the line of sight through the click leaves the earth again
+    // below it.
+    const TemporaryFolder folder;
+    Check(NqOpenFile(host->Control(),
+                     folder
+                         .Write("far.json", R"({"maps": [{"name": "M", "system": 4326, "layers": [
+        {"name": "Mast", "extrude": "H", "features": {"type": "Feature", "properties": {"H": 1000000},
+         "geometry": {"type": "Polygon", "coordinates": [[[95, -5], [108, -5], [108, 5], [95, 5], [95, -5]]]}}},
+        {"name": "Land", "features": {"type": "Feature", "properties": {"Name": "Near"},
+         "geometry": {"type": "Polygon", "coordinates": [[[40, -20], [70, -20], [70, 20], [40, 20], [40, -20]]]}}}]}]})")
+                         .c_str(),
+                     nullptr));
+    Check(host->Camera()->LookAt(0, 0, 2e7));
+    Click(55);
+    EXPECT_EQ(window.Lines(), (Lines{L"Land", L"  Near"}));
 }
 
 TEST_F(GlobeIdentify, HitsBecomeResultsByEachOfTheFourRoutes)
