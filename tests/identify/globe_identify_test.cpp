@@ -96,6 +96,19 @@ TEST_F(GlobeIdentify, EachClickListsWhatLiesOnTheNearSideInEveryKindOfHost)
     }
 }
 
+TEST_F(GlobeIdentify, OfWhatAClickListsOnlyTheSelectedResultFlashes)
+{
+    Open({Lands()});
+    host->HoldFlashes();
+    Click(-15);
+    Click(15, ShiftHeld);
+    EXPECT_EQ(window.SelectedNode(), L"East");
+
+    // A flash outlines a shape; only its corners lie exactly on the globe.
+    EXPECT_TRUE(host->IsFlashing(host->AtPlace(30, 20)));
+    EXPECT_FALSE(host->IsFlashing(host->AtPlace(-30, 20)));
+}
+
 TEST_F(GlobeIdentify, ASolidBehindTheGlobeIsNeverHit)
 {
     Open({});
