@@ -77,13 +77,6 @@ STDMETHODIMP CControlsGlobeIdentifyTool::OnMouseUp(long, long, long, long) noexc
     return S_OK;
 }
 
-STDMETHODIMP CControlsGlobeIdentifyTool::ShowResultsWindow(VARIANT_BOOL show, VARIANT_BOOL flash,
-                                                           VARIANT_BOOL locateFromRow) noexcept
-{
-    const ComPtr<IUnknown> self = Unknown();
-    return Guard([&] { ShowResultsWindowEx(show, flash != VARIANT_FALSE, locateFromRow != VARIANT_FALSE, true); });
-}
-
 STDMETHODIMP CControlsGlobeIdentifyTool::Next(ILayer** layer) noexcept
 {
     if (!layer)

@@ -23,7 +23,6 @@ public:
     STDMETHODIMP OnContextMenu(long, long, VARIANT_BOOL*) noexcept override { return E_NOTIMPL; }
     STDMETHODIMP Refresh(ZUVO_OLE_HANDLE) noexcept override { return E_NOTIMPL; }
 
-    STDMETHODIMP ShowResultsWindow(VARIANT_BOOL show, VARIANT_BOOL flash, VARIANT_BOOL locateFromRow) noexcept override;
     STDMETHODIMP RefreshResultsWindow() noexcept override { return E_NOTIMPL; }
 
     STDMETHODIMP Next(ILayer** layer) noexcept override;
@@ -35,7 +34,7 @@ private:
     // Null also while a layer blocks it.
     ComPtr<IGlobeDisplay> UsableDisplay() const;
     void ConnectHook();
-    void ShowResultsWindowEx(VARIANT_BOOL show, bool flash, bool locateFromRow, bool resetStatus);
+    void ShowResultsWindowEx(VARIANT_BOOL show, bool flash, bool locateFromRow, bool resetStatus) override;
     void Identify(POINT pixel);
 
     // S_OK when something was found (globe_identify_run.cpp).

@@ -36,6 +36,13 @@ STDMETHODIMP IdentifyToolBase::OnKeyUp(long, long shift) noexcept
     return S_OK;
 }
 
+STDMETHODIMP IdentifyToolBase::ShowResultsWindow(VARIANT_BOOL show, VARIANT_BOOL flash,
+                                                 VARIANT_BOOL locateFromRow) noexcept
+{
+    const ComPtr<IUnknown> self = Unknown();
+    return Guard([&] { ShowResultsWindowEx(show, flash != VARIANT_FALSE, locateFromRow != VARIANT_FALSE, true); });
+}
+
 STDMETHODIMP IdentifyToolBase::SelectLayer(IUnknown* layer) noexcept
 {
     m_window.SelectLayer(As<ILayer>(layer));

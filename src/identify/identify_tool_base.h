@@ -18,6 +18,7 @@ public:
     STDMETHODIMP OnKeyDown(long key, long shift) noexcept override { return OnKeyUp(key, shift); }
     STDMETHODIMP OnKeyUp(long key, long shift) noexcept override;
 
+    STDMETHODIMP ShowResultsWindow(VARIANT_BOOL show, VARIANT_BOOL flash, VARIANT_BOOL locateFromRow) noexcept override;
     STDMETHODIMP SelectLayer(IUnknown* layer) noexcept override;
     STDMETHODIMP Close() noexcept override;
     STDMETHODIMP ClearResults() noexcept override;
@@ -45,6 +46,9 @@ protected:
 
     void FinalRelease() noexcept override;
 
+    // With `resetStatus`, a window that stays in sight loses the outcome of the last run.
+    virtual void ShowResultsWindowEx(VARIANT_BOOL show, bool flash, bool locateFromRow, bool resetStatus) = 0;
+
     // Replaces the tracker.
     void CreateTracker();
 
@@ -61,7 +65,6 @@ protected:
     // Inside the host's parent window when there is one. Does nothing when the window exists.
     void CreateResultsWindow(HWND owner) noexcept;
 
-    // With `resetStatus`, a window that stays in sight loses the outcome of the last run.
     void SetWindowVisible(bool visible, bool resetStatus);
     void FocusResultsWindow() noexcept;
     void UpdateCursor() const noexcept { SetCursor(CurrentCursor()); }

@@ -114,13 +114,6 @@ STDMETHODIMP CQVIdentifyTool::OnKeyDown(long key, long shift) noexcept
     return IdentifyToolBase::OnKeyDown(key, shift);
 }
 
-STDMETHODIMP CQVIdentifyTool::ShowResultsWindow(VARIANT_BOOL show, VARIANT_BOOL flash,
-                                                VARIANT_BOOL locateFromRow) noexcept
-{
-    const ComPtr<IUnknown> self = Unknown();
-    return Guard([&] { ShowResultsWindowEx(show, flash != VARIANT_FALSE, locateFromRow != VARIANT_FALSE, true); });
-}
-
 STDMETHODIMP CQVIdentifyTool::ClearResults() noexcept
 {
     return Guard([&] {

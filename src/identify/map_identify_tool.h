@@ -22,7 +22,6 @@ public:
     STDMETHODIMP OnMouseUp(long button, long shift, long x, long y) noexcept override;
     STDMETHODIMP OnKeyDown(long key, long shift) noexcept override;
 
-    STDMETHODIMP ShowResultsWindow(VARIANT_BOOL show, VARIANT_BOOL flash, VARIANT_BOOL locateFromRow) noexcept override;
     STDMETHODIMP ClearResults() noexcept override;
     STDMETHODIMP RefreshResultsWindow() noexcept override;
 
@@ -38,7 +37,7 @@ private:
     HWND DisplayWindow() const noexcept { return Get(m_hook.AppDisplay(), &IScreenDisplay::get_hWnd); }
     ComPtr<IMap> FocusLensMap() const noexcept;
     void TrackFocusMap();
-    void ShowResultsWindowEx(VARIANT_BOOL show, bool flash, bool locateFromRow, bool resetStatus);
+    void ShowResultsWindowEx(VARIANT_BOOL show, bool flash, bool locateFromRow, bool resetStatus) override;
     ComPtr<IPoint> ShowLocation(IMap* map, POINT pixel);
     void EndPress() noexcept;
 

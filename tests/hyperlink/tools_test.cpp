@@ -3,6 +3,7 @@
 #include "platform/symbols.h"
 #include "resources/hyperlink_ids.h"
 #include "resources/picture_ids.h"
+#include "support/environment.h"
 #include "zuvoControls/hyperlink.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +212,31 @@ TEST(GlobeHyperlinkTool, LaunchesOneLinkAndOffersSeveral)
     EXPECT_FALSE(Get(command, &ICommand::get_Enabled));
     host.Permit(Permission::Hyperlink, true);
     EXPECT_TRUE(Get(command, &ICommand::get_Enabled));
+}
+
+TEST(GlobeHyperlinkTool, NeedsALayerWithLinksAndOffersASolidsLinkOnce)
+{
+    LinkTakingHost host({MakeLayer({.name = L"Plain", .features = {{Box(-30, -10, 30, 10)}}, .system = Epsg::Wgs84})},
+                        OnGlobe(zuvoHook::DocumentViewer));
+    const auto command = As<ICommand>(host.UseTool(CLSID_ControlsGlobeHyperlinkTool));
+    EXPECT_FALSE(Get(command, &ICommand::get_Enabled));
+
+    // Seen from the side, the line of sight passes through the roof of the mast and one of its walls.
+    const TemporaryFolder folder;
+    Check(NqOpenFile(host.Control(),
+                     folder
+                         .Write("mast.json", R"({"maps": [{"name": "M", "system": 4326, "layers": [
+        {"name": "Mast", "extrude": "H", "links": [{"feature": 1, "link": "https://mast.example/", "type": "url"}],
+         "features": {"type": "Feature", "properties": {"H": 500000},
+         "geometry": {"type": "Polygon", "coordinates": [[[85, 0], [86, 0], [86, 1], [85, 1], [85, 0]]]}}}]}]})")
+                         .c_str(),
+                     nullptr));
+    EXPECT_TRUE(Get(command, &ICommand::get_Enabled));
+    Check(host.Camera()->LookAt(80, 0.5, 2e7));
+    const OnDialog chooser(L"Hyperlinks", [](HWND dialog) { ClickButton(dialog, IDCANCEL); });
+    host.Click(host.AtPlace(85.5, 0.5, 500000));
+    EXPECT_FALSE(chooser.Seen());
+    EXPECT_EQ(host.Launched(), Texts{L"https://mast.example/"});
 }
 
 } // namespace

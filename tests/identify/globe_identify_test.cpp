@@ -3,6 +3,7 @@
 #include "platform/credits.h"
 #include "platform/globe_loading.h"
 #include "support/category_objects.h"
+#include "support/environment.h"
 #include "support/identify_window.h"
 #include "support/menus.h"
 #include "support/test_host.h"
@@ -93,6 +94,39 @@ TEST_F(GlobeIdentify, EachClickListsWhatLiesOnTheNearSideInEveryKindOfHost)
         EXPECT_EQ(window.Count(), L"No identified features");
         EXPECT_EQ(window.Location(), L"");
     }
+}
+
+TEST_F(GlobeIdentify, OfWhatAClickListsOnlyTheSelectedResultFlashes)
+{
+    Open({Lands()});
+    host->HoldFlashes();
+    Click(-15);
+    Click(15, ShiftHeld);
+    EXPECT_EQ(window.SelectedNode(), L"East");
+
+    // A flash outlines a shape; only its corners lie exactly on the globe.
+    EXPECT_TRUE(host->IsFlashing(host->AtPlace(30, 20)));
+    EXPECT_FALSE(host->IsFlashing(host->AtPlace(-30, 20)));
+}
+
+TEST_F(GlobeIdentify, ASolidBehindTheGlobeIsNeverHit)
+{
+    Open({});
+    // Its top stands out beyond the edge of the globe, and the line of sight through the click leaves the earth again
+    // below it.
+    const TemporaryFolder folder;
+    Check(NqOpenFile(host->Control(),
+                     folder
+                         .Write("far.json", R"({"maps": [{"name": "M", "system": 4326, "layers": [
+        {"name": "Mast", "extrude": "H", "features": {"type": "Feature", "properties": {"H": 1000000},
+         "geometry": {"type": "Polygon", "coordinates": [[[95, -5], [108, -5], [108, 5], [95, 5], [95, -5]]]}}},
+        {"name": "Land", "features": {"type": "Feature", "properties": {"Name": "Near"},
+         "geometry": {"type": "Polygon", "coordinates": [[[40, -20], [70, -20], [70, 20], [40, 20], [40, -20]]]}}}]}]})")
+                         .c_str(),
+                     nullptr));
+    Check(host->Camera()->LookAt(0, 0, 2e7));
+    Click(55);
+    EXPECT_EQ(window.Lines(), (Lines{L"Land", L"  Near"}));
 }
 
 TEST_F(GlobeIdentify, HitsBecomeResultsByEachOfTheFourRoutes)
@@ -187,10 +221,75 @@ TEST_F(GlobeIdentify, ADocumentViewerThatTakesThePressHidesTheWindow)
 {
     Open({Lands()}, zuvoHook::DocumentViewer);
     ASSERT_TRUE(IsWindowVisible(window.Handle()));
-    host->Record().handlesAction = [](const OfferedAction& offer) { return offer.arguments.vt == (VT_ARRAY | VT_I4); };
-    Click(15);
+    std::vector<long> taken;
+    host->Record().handlesAction = [&](const OfferedAction& offer) {
+        for (const Variant& number : ElementsOf(offer.arguments))
+            taken.push_back(number.lVal);
+        return offer.arguments.vt == (VT_ARRAY | VT_I4);
+    };
+    const POINT east = host->AtPlace(15, 0);
+    host->Click(east);
+    EXPECT_EQ(taken, (std::vector<long>{east.x, east.y}));
     EXPECT_FALSE(IsWindowVisible(window.Handle()));
     EXPECT_EQ(window.Lines(), Lines{});
+}
+
+TEST_F(GlobeIdentify, ThePickWalksTheChosenLayersThroughTheTool)
+{
+    const auto guest = Make<ScriptedLayer>();
+    const auto guestLayer = As<ILayer>(guest);
+    Check(guestLayer->put_Name(Bstr(L"Guest").Get()));
+    Open({guestLayer, Lands()});
+    ChooseDropDownEntry(window.Chooser(), L"<Visible layers>");
+    const auto layers = As<IEnumLayer>(tool);
+    const auto walk = [&] {
+        std::vector<std::wstring> names;
+        for (ComPtr<ILayer> layer; layers->Next(layer.Put()) == S_OK;)
+            names.push_back(Get(layer, &ILayer::get_Name));
+        return names;
+    };
+    std::vector<std::vector<std::wstring>> walks;
+    guest->identify = [&] {
+        walks.push_back(walk()); // where the pick has left it
+        Check(layers->Reset());
+        walks.push_back(walk());
+        return ArrayOf({});
+    };
+    Click(15);
+    Click(15);
+    const std::vector<std::wstring> chosen{L"Guest", L"Lands"};
+    EXPECT_EQ(walks, (std::vector<std::vector<std::wstring>>{{}, chosen, {}, chosen}));
+
+    ComPtr<ILayer> after;
+    EXPECT_EQ(layers->Next(after.Put()), S_FALSE);
+    EXPECT_FALSE(after);
+    EXPECT_EQ(layers->Next(nullptr), E_POINTER);
+}
+
+TEST_F(GlobeIdentify, AHookEventEmptiesTheResultsAndKeepsTheGlobe)
+{
+    Open({Lands()});
+    Click(15);
+    host->Permit(Permission::Find, false);
+    EXPECT_EQ(window.Lines(), Lines{});
+    Check(window.Tool()->ShowResultsWindow(VARIANT_TRUE, VARIANT_FALSE, VARIANT_FALSE));
+    EXPECT_EQ(window.Lines(), Lines{});
+    Click(-15);
+    EXPECT_EQ(window.Lines(), (Lines{L"Lands", L"  West"}));
+}
+
+TEST_F(GlobeIdentify, ResultsHandedInBeforeTheWindowFillItUnseen)
+{
+    const auto lands = Lands();
+    host.emplace(std::vector<ComPtr<ILayer>>{lands}, OnGlobe(zuvoHook::GlobeControl));
+    tool = As<ITool>(host->AddCommand(CLSID_ControlsGlobeIdentifyTool));
+    window = IdentifyWindow(tool);
+    Check(window.Tool()->putref_Results(ArrayOf({ResultFor(lands, 2)})));
+    Check(window.Tool()->ShowResultsWindow(VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE));
+    ASSERT_TRUE(window.Handle());
+    EXPECT_FALSE(IsWindowVisible(window.Handle()));
+    EXPECT_EQ(window.Lines(), (Lines{L"Lands", L"  East"}));
+    EXPECT_EQ(window.Tool()->RefreshResultsWindow(), E_NOTIMPL);
 }
 
 } // namespace
