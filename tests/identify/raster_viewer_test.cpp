@@ -146,6 +146,46 @@ TEST_F(RasterViewer, PrintsAPageAndLeavesNoneAfterAFailure)
     EXPECT_NE(GetPixel(page, 50, 10), Red);
 }
 
+// Commands of their own, on a toolbar bound to the second display, so that their answers can be read.
+TEST_F(RasterViewer, ActualSizeNeedsAWidthAndARaster)
+{
+    const auto toolbar = Create<IToolbarControl>(CLSID_ToolbarControl);
+    Check(toolbar->putref_BoundControl(As<IDispatch>(display)));
+    const auto command = Make<CActualSizeCommand>();
+    Check(command->OnCreate(As<IDispatch>(toolbar)));
+    const auto view = Get(display, &IDisplayControl::get_ActiveView);
+    const auto bounds = [&] { return Require(Require(view, &IActiveView::get_Extent), &IGeometry::get_Bounds); };
+    const Bounds before = bounds();
+
+    SetWindowPos(host.Handle(), nullptr, 0, 0, 0, 100, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(command->OnClick(), S_OK);
+    EXPECT_EQ(bounds(), before);
+
+    SetWindowPos(host.Handle(), nullptr, 0, 0, 200, 100, SWP_NOMOVE | SWP_NOZORDER);
+    Check(display->ClearLayers());
+    EXPECT_EQ(command->OnClick(), E_POINTER);
+    EXPECT_EQ(bounds(), before);
+}
+
+TEST_F(RasterViewer, CopyToAnswersAFailedExport)
+{
+    const auto toolbar = Create<IToolbarControl>(CLSID_ToolbarControl);
+    Check(toolbar->putref_BoundControl(As<IDispatch>(display)));
+    const auto command = Make<CCopyToCommand>();
+    Check(command->OnCreate(As<IDispatch>(toolbar)));
+
+    // Another program holds the file that the user chose to replace.
+    const std::wstring path = folder.Write("held.bmp", "old");
+    const UniqueFile held = OwnFile(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    const MessageBoxAnswer replace(L"Error", IDYES); // how Wine titles its question whether to replace the file
+    const OnDialog user(L"Save As", [&](HWND chooser) {
+        SetWindowTextW(WindowOfClass(L"Edit", chooser), path.c_str());
+        PostMessageW(chooser, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(FAILED(command->OnClick()));
+    EXPECT_FALSE(replace.Text().empty());
+}
+
 TEST(RasterCommands, AreDisabledWithoutADisplay)
 {
     const auto command = Make<CActualSizeCommand>();
