@@ -1,5 +1,6 @@
 #include "identify/raster/raster_commands.h"
 #include "identify/raster/raster_viewer.h"
+#include "resources/raster_viewer_ids.h"
 #include "support/environment.h"
 #include "support/sample_data.h"
 #include "support/ui.h"
@@ -106,6 +107,34 @@ TEST_F(RasterViewer, CentresItsButtons)
     Send(Toolbar(), TB_GETITEMRECT, 0, &first);
     Send(Toolbar(), TB_GETITEMRECT, Send(Toolbar(), TB_BUTTONCOUNT) - 1, &last);
     EXPECT_NEAR(first.left, ClientRect(Toolbar()).right - last.right, 1);
+}
+
+// The picture fills the window above the toolbar, and the corner piece stands beside the toolbar.
+TEST_F(RasterViewer, LaysItselfOutAsItIsResized)
+{
+    const auto edges = [](HWND window) {
+        const RECT r = RectInParent(window);
+        return std::array{r.left, r.top, r.right, r.bottom};
+    };
+    HWND bar = GetParent(Toolbar());
+    RECT last{};
+    Send(Toolbar(), TB_GETITEMRECT, Send(Toolbar(), TB_BUTTONCOUNT) - 1, &last);
+    RECT first{};
+    Send(Toolbar(), TB_GETITEMRECT, 0, &first);
+    const long itemsWidth = last.right - first.left;
+
+    for (const SIZE size : {SIZE{700, 500}, SIZE{150, 200}})
+    {
+        SetWindowPos(viewer.Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+        const RECT client = ClientRect(viewer.Handle());
+        const long barTop = client.bottom - ClientRect(bar).bottom;
+        EXPECT_EQ(edges(bar), (std::array{0L, barTop, client.right - 13, client.bottom}));
+        EXPECT_EQ(edges(GetDlgItem(viewer.Handle(), IDC_RASTER_DISPLAY)), (std::array{0L, 0L, client.right, barTop}));
+        EXPECT_EQ(edges(GetDlgItem(viewer.Handle(), IDC_RASTER_CORNER)),
+                  (std::array{client.right - 13, client.bottom - 32, client.right, client.bottom}));
+        Send(Toolbar(), TB_GETITEMRECT, 0, &first);
+        EXPECT_NEAR(first.left, (client.right - 13 - itemsWidth) / 2, 1) << size.cx;
+    }
 }
 
 TEST_F(RasterViewer, CopiesToTheFormatOfTheExtension)
