@@ -134,7 +134,7 @@ TEST_F(Attachments, SaveAllStaysInItsFolderAndOverwritesNothing)
     EXPECT_EQ(ContentOf(old), "old");
 }
 
-TEST_F(Attachments, AddsSeveralFilesAtOnceAndSaysWhyOneCannotBeAdded)
+TEST_F(Attachments, AddsSeveralAtOnceRemovesOneAndSaysWhyAFileCannotBeAdded)
 {
     Attach(L"a.txt");
     sources.Write("c.json", "{}");
@@ -155,13 +155,19 @@ TEST_F(Attachments, AddsSeveralFilesAtOnceAndSaysWhyOneCannotBeAdded)
         Check(EditStateOf(table)->put_IsBeingEdited(VARIANT_FALSE));
         EXPECT_EQ(ChooseFile(dialog, IDC_ATTACHMENTS_ADD, L"Choose File", sources.Path() / "b.txt"), notLoaded);
         EXPECT_EQ(ListColumn(list, 0).size(), 3);
+
+        Check(EditStateOf(table)->put_IsBeingEdited(VARIANT_TRUE));
+        ListView_SetItemState(list, 2, LVIS_SELECTED, LVIS_SELECTED);
+        ClickButton(dialog, IDC_ATTACHMENTS_REMOVE);
+        EXPECT_EQ(ListColumn(list, 0), (Lines{L"a.txt", L"b.txt"}));
+        EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), 1);
     }));
 
     std::vector<std::wstring> added;
     for (const auto& attachment : RowAttachments(row).All(Fetch::WithData))
         added.push_back(Get(attachment, &IAttachment::get_Name) + L" " +
                         Get(attachment, &IAttachment::get_ContentType));
-    EXPECT_EQ(added, (Lines{L"a.txt text/plain", L"c.json application/json", L"b.txt text/plain"}));
+    EXPECT_EQ(added, (Lines{L"a.txt text/plain", L"b.txt text/plain"}));
 }
 
 TEST_F(Attachments, AFailedSaveTellsTheUser)
@@ -231,9 +237,26 @@ TEST_F(Attachments, TheStripOffersThemWhileTheirRowIsShown)
 
     for (int count = 2; count < 20; ++count)
         Attach(L"more.txt");
-    const MenuAnswer menu;
-    Send(strip, WM_NOTIFY, IDC_STRIP_TOOLBAR, &dropDown);
-    EXPECT_EQ(menu.Lines(), Lines{L"Open Attachment Manager..."});
+    {
+        const MenuAnswer menu({L"Open Attachment Manager..."});
+        // Read-only, although the table is being edited.
+        const OnDialog manager(L"Attachments", [&](HWND dialog) {
+            EXPECT_EQ(ListColumn(GetDlgItem(dialog, IDC_ATTACHMENTS_LIST), 0).size(), 20);
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_ATTACHMENTS_ADD)));
+            ClickButton(dialog, IDOK);
+        });
+        Send(strip, WM_NOTIFY, IDC_STRIP_TOOLBAR, &dropDown);
+        EXPECT_EQ(menu.Lines(), Lines{L"Open Attachment Manager..."});
+        EXPECT_TRUE(manager.Seen());
+    }
+    {
+        const OnDialog manager(L"Attachments", [&](HWND dialog) {
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_ATTACHMENTS_REMOVE)));
+            ClickButton(dialog, IDCANCEL);
+        });
+        Send(strip, WM_COMMAND, ID_STRIP_BUTTON);
+        EXPECT_TRUE(manager.Seen());
+    }
 
     host.Click(host.At(300, 100));
     EXPECT_FALSE(IsWindowVisible(strip));
