@@ -220,6 +220,13 @@ TEST(RasterCommands, AreDisabledWithoutADisplay)
     const auto command = Make<CActualSizeCommand>();
     EXPECT_EQ(command->OnCreate(Create<IDispatch>(CLSID_ToolbarControl)), E_POINTER);
     EXPECT_FALSE(Get(command, &ICommand::get_Enabled));
+    EXPECT_EQ(command->OnClick(), E_POINTER);
+
+    // Their one text is the tooltip.
+    EXPECT_EQ(Get(command, &ICommand::get_Tooltip), L"Actual Size");
+    Bstr caption;
+    EXPECT_EQ(command->get_Caption(caption.Put()), E_NOTIMPL);
+    EXPECT_TRUE(caption.Text().empty());
 }
 
 } // namespace
