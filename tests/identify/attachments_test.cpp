@@ -1,5 +1,6 @@
 #include "fakes.h"
 #include "identify/attachments/row_attachments.h"
+#include "module/module.h"
 #include "platform/paths.h"
 #include "resources/attachments_ids.h"
 #include "support/identify_window.h"
@@ -9,6 +10,8 @@
 #include "zuvoControls/attachments.h"
 
 #include <gtest/gtest.h>
+
+#include <shlobj.h>
 
 #include <fstream>
 #include <set>
@@ -51,13 +54,31 @@ struct Attachments : testing::Test
                        ToVariantBool(allowed), 0);
     }
 
-    static void ChooseFile(HWND dialog, int button, const wchar_t* title, const std::wstring& path)
+    // Answers the text of the message box that has the same title as the chooser and follows it, if one does.
+    static std::wstring ChooseFile(HWND dialog, int button, const wchar_t* title, const std::wstring& path)
     {
+        std::optional<MessageBoxAnswer> box;
         const OnDialog browser(title, [&](HWND chooser) {
             SetWindowTextW(WindowOfClass(L"Edit", chooser), path.c_str());
+            SetWindowTextW(chooser, L"");
+            box.emplace(title);
             PostMessageW(chooser, WM_COMMAND, IDOK, 0);
         });
         ClickButton(dialog, button);
+        return box ? box->Text() : L"";
+    }
+
+    // Goes to the folder first, and then chooses the names there, as in "\"b.txt\" \"a.txt\"".
+    static void ChooseFiles(HWND dialog, const std::filesystem::path& folder, const std::wstring& names)
+    {
+        const OnDialog browser(L"Choose File", [&](HWND chooser) {
+            HWND name = WindowOfClass(L"Edit", chooser);
+            SetWindowTextW(name, folder.c_str());
+            Send(chooser, WM_COMMAND, IDOK);
+            SetWindowTextW(name, names.c_str());
+            PostMessageW(chooser, WM_COMMAND, IDOK, 0);
+        });
+        ClickButton(dialog, IDC_ATTACHMENTS_ADD);
     }
 
     TemporaryFolder sources;
@@ -113,21 +134,72 @@ TEST_F(Attachments, SaveAllStaysInItsFolderAndOverwritesNothing)
     EXPECT_EQ(ContentOf(old), "old");
 }
 
+TEST_F(Attachments, AddsSeveralAtOnceRemovesOneAndSaysWhyAFileCannotBeAdded)
+{
+    Attach(L"a.txt");
+    sources.Write("c.json", "{}");
+    sources.Write("b.txt", "bee");
+    const std::wstring locked = sources.Write("locked.txt", "");
+    const UniqueFile held = OwnFile(CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    const std::wstring noContentType = ResourceText(IDS_NO_CONTENT_TYPE);
+    const std::wstring notLoaded = ResourceText(IDS_FILE_NOT_LOADED);
+
+    EXPECT_FALSE(Edit(true, IDCANCEL, [&](HWND dialog) {
+        HWND list = GetDlgItem(dialog, IDC_ATTACHMENTS_LIST);
+        ChooseFiles(dialog, sources.Path(), L"\"c.json\" \"b.txt\"");
+        EXPECT_EQ(ListColumn(list, 0), (Lines{L"a.txt", L"b.txt", L"c.json"}));
+
+        EXPECT_EQ(ChooseFile(dialog, IDC_ATTACHMENTS_ADD, L"Choose File", sources.Write("plan.xyz", "")),
+                  noContentType);
+        EXPECT_EQ(ChooseFile(dialog, IDC_ATTACHMENTS_ADD, L"Choose File", locked), notLoaded);
+        Check(EditStateOf(table)->put_IsBeingEdited(VARIANT_FALSE));
+        EXPECT_EQ(ChooseFile(dialog, IDC_ATTACHMENTS_ADD, L"Choose File", sources.Path() / "b.txt"), notLoaded);
+        EXPECT_EQ(ListColumn(list, 0).size(), 3);
+
+        Check(EditStateOf(table)->put_IsBeingEdited(VARIANT_TRUE));
+        ListView_SetItemState(list, 2, LVIS_SELECTED, LVIS_SELECTED);
+        ClickButton(dialog, IDC_ATTACHMENTS_REMOVE);
+        EXPECT_EQ(ListColumn(list, 0), (Lines{L"a.txt", L"b.txt"}));
+        EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), 1);
+    }));
+
+    std::vector<std::wstring> added;
+    for (const auto& attachment : RowAttachments(row).All(Fetch::WithData))
+        added.push_back(Get(attachment, &IAttachment::get_Name) + L" " +
+                        Get(attachment, &IAttachment::get_ContentType));
+    EXPECT_EQ(added, (Lines{L"a.txt text/plain", L"b.txt text/plain"}));
+}
+
 TEST_F(Attachments, AFailedSaveTellsTheUser)
 {
     Attach(L"a.txt");
     Edit(false, IDOK, [&](HWND dialog) {
         Check(RowAttachments(row).Manager()->Delete(1));
+        EXPECT_EQ(ChooseFile(dialog, IDC_ATTACHMENTS_SAVE_AS, L"Save Attachment", target.Path() / "a.txt"),
+                  SystemErrorText(HRESULT_FROM_WIN32(ERROR_NOT_FOUND)));
+    });
+}
+
+TEST_F(Attachments, SaveAllWritesIntoTheChosenFolderOrSaysWhyNot)
+{
+    Attach(L"a.txt", "a");
+    Attach(std::wstring(300, L'b') + L".txt"); // longer than any file system takes
+    Attach(L"c.txt", "c");
+    const auto chosen = target.Path() / "chosen";
+    std::filesystem::create_directory(chosen);
+    Edit(false, IDOK, [&](HWND dialog) {
         std::optional<MessageBoxAnswer> box;
-        const OnDialog browser(L"Save Attachment", [&](HWND chooser) {
-            SetWindowTextW(WindowOfClass(L"Edit", chooser), (target.Path() / "a.txt").c_str());
-            SetWindowTextW(chooser, L"");
-            box.emplace(L"Save Attachment");
+        const OnDialog browser(L"Browse for Folder", [&](HWND chooser) {
+            Send(chooser, BFFM_SETSELECTIONW, TRUE, chosen.c_str());
+            box.emplace(L"Save Attachments");
             PostMessageW(chooser, WM_COMMAND, IDOK, 0);
         });
-        ClickButton(dialog, IDC_ATTACHMENTS_SAVE_AS);
-        EXPECT_EQ(box->Text(), SystemErrorText(HRESULT_FROM_WIN32(ERROR_NOT_FOUND)));
+        ClickButton(dialog, IDC_ATTACHMENTS_SAVE_ALL);
+        ASSERT_TRUE(box);
+        EXPECT_FALSE(box->Text().empty());
     });
+    EXPECT_EQ(ContentOf(chosen / "a.txt"), "a");
+    EXPECT_FALSE(std::filesystem::exists(chosen / "c.txt"));
 }
 
 TEST_F(Attachments, ACopyThatCannotBeWrittenIsNotOpened)
@@ -165,13 +237,63 @@ TEST_F(Attachments, TheStripOffersThemWhileTheirRowIsShown)
 
     for (int count = 2; count < 20; ++count)
         Attach(L"more.txt");
-    const MenuAnswer menu;
-    Send(strip, WM_NOTIFY, IDC_STRIP_TOOLBAR, &dropDown);
-    EXPECT_EQ(menu.Lines(), Lines{L"Open Attachment Manager..."});
+    {
+        const MenuAnswer menu({L"Open Attachment Manager..."});
+        // Read-only, although the table is being edited.
+        const OnDialog manager(L"Attachments", [&](HWND dialog) {
+            EXPECT_EQ(ListColumn(GetDlgItem(dialog, IDC_ATTACHMENTS_LIST), 0).size(), 20);
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_ATTACHMENTS_ADD)));
+            ClickButton(dialog, IDOK);
+        });
+        Send(strip, WM_NOTIFY, IDC_STRIP_TOOLBAR, &dropDown);
+        EXPECT_EQ(menu.Lines(), Lines{L"Open Attachment Manager..."});
+        EXPECT_TRUE(manager.Seen());
+    }
+    {
+        const OnDialog manager(L"Attachments", [&](HWND dialog) {
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_ATTACHMENTS_REMOVE)));
+            ClickButton(dialog, IDCANCEL);
+        });
+        Send(strip, WM_COMMAND, ID_STRIP_BUTTON);
+        EXPECT_TRUE(manager.Seen());
+    }
 
     host.Click(host.At(300, 100));
     EXPECT_FALSE(IsWindowVisible(strip));
     EXPECT_EQ(RectInParent(window.List()).top, RectInParent(strip).top);
+}
+
+// A tip that was due when the button was pressed would cover the menu's first item.
+TEST_F(Attachments, NoTipComesUpOverTheStripsMenu)
+{
+    Attach(L"a.txt");
+    TestHost host({parcels});
+    const IdentifyWindow window(host.UseTool(CLSID_ControlsMapIdentifyTool));
+    host.Click(host.At(300, 300));
+    HWND strip = GetParent(WindowTitled(L"Attachments (1)"));
+    HWND toolbar = GetDlgItem(strip, IDC_STRIP_TOOLBAR);
+    const auto tip = reinterpret_cast<HWND>(Send(toolbar, TB_GETTOOLTIPS));
+
+    RECT button{};
+    Send(toolbar, TB_GETITEMRECT, 0, &button);
+    POINT on{button.left + 4, button.top + 4};
+    Send(toolbar, WM_MOUSEMOVE, 0, MAKELPARAM(on.x, on.y));
+    ClientToScreen(toolbar, &on);
+    SetCursorPos(on.x, on.y);
+
+    bool tipShown = false;
+    const UniqueWindow timerWindow(
+        CreateWindowW(WC_STATICW, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
+    Timer later;
+    later.Start(timerWindow, 1, 3 * GetDoubleClickTime(), [&] {
+        later.Stop();
+        tipShown = IsWindowVisible(tip);
+        EndMenu();
+    });
+    NMHDR dropDown{nullptr, IDC_STRIP_TOOLBAR, static_cast<UINT>(TBN_DROPDOWN)};
+    Send(strip, WM_NOTIFY, IDC_STRIP_TOOLBAR, &dropDown);
+    EXPECT_FALSE(later.IsRunning());
+    EXPECT_FALSE(tipShown);
 }
 
 } // namespace

@@ -78,7 +78,20 @@ TEST_F(LinkCells, AreAddressesAndFilesBesideTheDocument)
     Choose(NameRow, L"View Hyperlink");
     EXPECT_EQ(shell.Opened(), Lines{plan});
 
+    // A name that starts from the document's folder, and one that has its own drive.
+    std::filesystem::create_directory(folder.Path() / "docs");
+    const std::wstring inner = folder.Write("docs/a.pdf", "");
+    for (const std::wstring& link : {std::wstring(L"docs\\a.pdf"), inner})
+    {
+        Show(link);
+        Choose(NameRow, L"View Hyperlink");
+    }
+    EXPECT_EQ(shell.Opened(3), (Lines{plan, inner, inner}));
+
     host->Permit(Permission::Hyperlink, false);
+    EXPECT_FALSE(IsLink(L"plan.pdf"));
+    host->Permit(Permission::Hyperlink, true);
+    host->Set(L"IdentifyAllowHyperlinks", false);
     EXPECT_FALSE(IsLink(L"plan.pdf"));
 }
 

@@ -1,5 +1,6 @@
 #include "identify/raster/raster_commands.h"
 #include "identify/raster/raster_viewer.h"
+#include "resources/raster_viewer_ids.h"
 #include "support/environment.h"
 #include "support/sample_data.h"
 #include "support/ui.h"
@@ -108,6 +109,34 @@ TEST_F(RasterViewer, CentresItsButtons)
     EXPECT_NEAR(first.left, ClientRect(Toolbar()).right - last.right, 1);
 }
 
+// The picture fills the window above the toolbar, and the corner piece stands beside the toolbar.
+TEST_F(RasterViewer, LaysItselfOutAsItIsResized)
+{
+    const auto edges = [](HWND window) {
+        const RECT r = RectInParent(window);
+        return std::array{r.left, r.top, r.right, r.bottom};
+    };
+    HWND bar = GetParent(Toolbar());
+    RECT last{};
+    Send(Toolbar(), TB_GETITEMRECT, Send(Toolbar(), TB_BUTTONCOUNT) - 1, &last);
+    RECT first{};
+    Send(Toolbar(), TB_GETITEMRECT, 0, &first);
+    const long itemsWidth = last.right - first.left;
+
+    for (const SIZE size : {SIZE{700, 500}, SIZE{150, 200}})
+    {
+        SetWindowPos(viewer.Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+        const RECT client = ClientRect(viewer.Handle());
+        const long barTop = client.bottom - ClientRect(bar).bottom;
+        EXPECT_EQ(edges(bar), (std::array{0L, barTop, client.right - 13, client.bottom}));
+        EXPECT_EQ(edges(GetDlgItem(viewer.Handle(), IDC_RASTER_DISPLAY)), (std::array{0L, 0L, client.right, barTop}));
+        EXPECT_EQ(edges(GetDlgItem(viewer.Handle(), IDC_RASTER_CORNER)),
+                  (std::array{client.right - 13, client.bottom - 32, client.right, client.bottom}));
+        Send(Toolbar(), TB_GETITEMRECT, 0, &first);
+        EXPECT_NEAR(first.left, (client.right - 13 - itemsWidth) / 2, 1) << size.cx;
+    }
+}
+
 TEST_F(RasterViewer, CopiesToTheFormatOfTheExtension)
 {
     for (const auto& [name, start] : {std::pair{"a.JPEG", "\xFF\xD8"}, {"b.bmp", "BM"}, {"c.png", "BM"}})
@@ -146,11 +175,58 @@ TEST_F(RasterViewer, PrintsAPageAndLeavesNoneAfterAFailure)
     EXPECT_NE(GetPixel(page, 50, 10), Red);
 }
 
+// Commands of their own, on a toolbar bound to the second display, so that their answers can be read.
+TEST_F(RasterViewer, ActualSizeNeedsAWidthAndARaster)
+{
+    const auto toolbar = Create<IToolbarControl>(CLSID_ToolbarControl);
+    Check(toolbar->putref_BoundControl(As<IDispatch>(display)));
+    const auto command = Make<CActualSizeCommand>();
+    Check(command->OnCreate(As<IDispatch>(toolbar)));
+    const auto view = Get(display, &IDisplayControl::get_ActiveView);
+    const auto bounds = [&] { return Require(Require(view, &IActiveView::get_Extent), &IGeometry::get_Bounds); };
+    const Bounds before = bounds();
+
+    SetWindowPos(host.Handle(), nullptr, 0, 0, 0, 100, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(command->OnClick(), S_OK);
+    EXPECT_EQ(bounds(), before);
+
+    SetWindowPos(host.Handle(), nullptr, 0, 0, 200, 100, SWP_NOMOVE | SWP_NOZORDER);
+    Check(display->ClearLayers());
+    EXPECT_EQ(command->OnClick(), E_POINTER);
+    EXPECT_EQ(bounds(), before);
+}
+
+TEST_F(RasterViewer, CopyToAnswersAFailedExport)
+{
+    const auto toolbar = Create<IToolbarControl>(CLSID_ToolbarControl);
+    Check(toolbar->putref_BoundControl(As<IDispatch>(display)));
+    const auto command = Make<CCopyToCommand>();
+    Check(command->OnCreate(As<IDispatch>(toolbar)));
+
+    // Another program holds the file that the user chose to replace.
+    const std::wstring path = folder.Write("held.bmp", "old");
+    const UniqueFile held = OwnFile(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    const MessageBoxAnswer replace(L"Error", IDYES); // how Wine titles its question whether to replace the file
+    const OnDialog user(L"Save As", [&](HWND chooser) {
+        SetWindowTextW(WindowOfClass(L"Edit", chooser), path.c_str());
+        PostMessageW(chooser, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(FAILED(command->OnClick()));
+    EXPECT_FALSE(replace.Text().empty());
+}
+
 TEST(RasterCommands, AreDisabledWithoutADisplay)
 {
     const auto command = Make<CActualSizeCommand>();
     EXPECT_EQ(command->OnCreate(Create<IDispatch>(CLSID_ToolbarControl)), E_POINTER);
     EXPECT_FALSE(Get(command, &ICommand::get_Enabled));
+    EXPECT_EQ(command->OnClick(), E_POINTER);
+
+    // Their one text is the tooltip.
+    EXPECT_EQ(Get(command, &ICommand::get_Tooltip), L"Actual Size");
+    Bstr caption;
+    EXPECT_EQ(command->get_Caption(caption.Put()), E_NOTIMPL);
+    EXPECT_TRUE(caption.Text().empty());
 }
 
 } // namespace
