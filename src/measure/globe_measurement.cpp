@@ -65,7 +65,7 @@ void Measurement3DGlobe::LoadEllipsoid()
 {
     const Spheroid spheroid = Require(As<IGeographicSystem>(MakeSystem(Epsg::Wgs84)), &IGeographicSystem::get_Spheroid);
     m_semiMajorAxis = spheroid.semiMajorAxis;
-    m_eccentricitySquared = (2 - spheroid.flattening) * spheroid.flattening;
+    m_eccentricitySquared = spheroid.EccentricitySquared();
 }
 
 double Measurement3DGlobe::GlobeRadius() const

@@ -81,9 +81,9 @@ double MapRuler::PointDistance(const Vertex& a, const Vertex& b) const
 
     Vertex ends[] = {a, b};
     Check(System()->ProjectVertices(m_geographic, std::size(ends), ends));
-    const auto [semiMajorAxis, flattening] = Get(m_geographic, &IGeographicSystem::get_Spheroid);
-    return GeodesicDistance(ends[0].x, ends[0].y, ends[1].x, ends[1].y, m_units, nullptr, nullptr, semiMajorAxis,
-                            (2 - flattening) * flattening);
+    const Spheroid spheroid = Get(m_geographic, &IGeographicSystem::get_Spheroid);
+    return GeodesicDistance(ends[0].x, ends[0].y, ends[1].x, ends[1].y, m_units, nullptr, nullptr,
+                            spheroid.semiMajorAxis, spheroid.EccentricitySquared());
 }
 
 std::optional<double> MapRuler::CurveLength(const Vertex& a, const Vertex& b) const

@@ -90,11 +90,10 @@ template <class Step> void WalkEdges(IGeometry* shape, Step step)
 // No plane would hold a line round the earth.
 double GroundLength(IGeometry* shape, const Spheroid& spheroid)
 {
-    const double eccentricitySquared = (2 - spheroid.flattening) * spheroid.flattening;
     double length = 0;
     WalkEdges(shape, [&](long, const Vertex& from, const Vertex& to) {
         length += GeodesicDistance(from.x, from.y, to.x, to.y, zuvoUnits::Meters, nullptr, nullptr,
-                                   spheroid.semiMajorAxis, eccentricitySquared);
+                                   spheroid.semiMajorAxis, spheroid.EccentricitySquared());
     });
     return length;
 }
@@ -104,7 +103,7 @@ double GroundLength(IGeometry* shape, const Spheroid& spheroid)
 double GroundArea(IGeometry* shape, const Spheroid& spheroid)
 {
     constexpr double Degree = std::numbers::pi / 180;
-    const double eccentricitySquared = (2 - spheroid.flattening) * spheroid.flattening;
+    const double eccentricitySquared = spheroid.EccentricitySquared();
     const double eccentricity = std::sqrt(eccentricitySquared);
     const auto q = [&](double latitude) {
         const double sine = std::sin(latitude * Degree);
@@ -172,7 +171,10 @@ std::vector<double> MeasuresOf(IGeometry* shape)
     case GeometryType::Polygon:
         if (const auto spheroid = SpheroidOf(shape))
             return {GroundLength(shape, *spheroid), GroundArea(shape, *spheroid)};
-        return {LengthOf(InPlane(shape)), AreaOf(InPlane(shape))};
+        {
+            const auto planar = InPlane(shape);
+            return {LengthOf(planar), AreaOf(planar)};
+        }
     case GeometryType::Multipatch:
         return {HeightOf(shape)};
     default:

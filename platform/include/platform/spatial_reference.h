@@ -15,6 +15,8 @@ struct Spheroid
 {
     double semiMajorAxis = 0; // metres
     double flattening = 0;
+
+    constexpr double EccentricitySquared() const noexcept { return flattening * (2 - flattening); }
 };
 
 // Codes of the EPSG registry.

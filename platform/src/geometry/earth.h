@@ -28,11 +28,6 @@ inline double WrapDegrees(double degrees) noexcept
     return std::remainder(degrees, 360);
 }
 
-constexpr double EccentricitySquared(const Spheroid& spheroid) noexcept
-{
-    return spheroid.flattening * (2 - spheroid.flattening);
-}
-
 inline bool HasPlace(const Vertex& vertex) noexcept
 {
     return std::isfinite(vertex.x) && std::isfinite(vertex.y);

@@ -30,14 +30,14 @@ public:
     double MetersInRadian(double arc) const noexcept
     {
         const double sine = m_north * std::sin(arc);
-        return m_spheroid.semiMajorAxis * std::sqrt(1 - EccentricitySquared(m_spheroid) * (1 - sine * sine));
+        return m_spheroid.semiMajorAxis * std::sqrt(1 - m_spheroid.EccentricitySquared() * (1 - sine * sine));
     }
 
     // How far the longitude on the spheroid falls behind that on the sphere.
     double Lag(double from, double to) const noexcept
     {
         const auto rate = [&](double arc) { return 1 / (1 + MetersInRadian(arc) / m_spheroid.semiMajorAxis); };
-        return EccentricitySquared(m_spheroid) * m_east * (to - from) * MeanOf(rate, from, to);
+        return m_spheroid.EccentricitySquared() * m_east * (to - from) * MeanOf(rate, from, to);
     }
 
     // The parts of the heading at the equator.

@@ -57,7 +57,7 @@ public:
     {
         const auto speed = [&](double arc) {
             const double climb = m_heading.z * std::cos(arc) - m_start.z * std::sin(arc);
-            return std::sqrt(1 - EccentricitySquared(m_spheroid) * climb * climb);
+            return std::sqrt(1 - m_spheroid.EccentricitySquared() * climb * climb);
         };
         return m_spheroid.semiMajorAxis * m_arc * MeanOf(speed, 0, m_arc);
     }

@@ -124,7 +124,7 @@ Vertex ToPolarGrid(Vertex position) noexcept
 {
     constexpr double ScaleAtPole = 0.994;
     constexpr double FalseOrigin = 2'000'000;
-    const double e = std::sqrt(EccentricitySquared(Wgs84));
+    const double e = std::sqrt(Wgs84.EccentricitySquared());
     const double radius = 2 * ScaleAtPole * Wgs84.semiMajorAxis / (1 - Wgs84.flattening) *
                           std::exp(-e * std::atanh(e) - IsometricLatitude(Wgs84, Radians(std::abs(position.y))));
     const double along = radius * std::cos(Radians(position.x));
