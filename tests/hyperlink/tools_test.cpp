@@ -93,6 +93,29 @@ TEST(MapHyperlinkTool, UsesTheHostsSymbolOrNoneAtAll)
     EXPECT_EQ(host.Launched(), Texts{L"a"});
 }
 
+TEST(MapHyperlinkTool, DrawsMarkersOverLinesOverAreas)
+{
+    constexpr COLORREF Marker = RGB(255, 0, 0), Line = RGB(255, 0, 255), Area = RGB(255, 255, 0);
+    // Their links are found points first and areas last.
+    TestHost host({LinkedLayer({{PointAt(200, 200), {L"point"}}}),
+                   LinkedLayer({{LineThrough({{100, 200}, {300, 200}}), {L"line"}}}),
+                   LinkedLayer({{Box(100, 100, 300, 300), {L"area"}}})});
+    const auto marker = SymbolOfColor<IMarkerSymbol>(CLSID_MarkerSymbol, Marker);
+    Check(marker->put_Size(10));
+    const auto line = SymbolOfColor<ILineSymbol>(CLSID_LineSymbol, Line);
+    Check(line->put_Width(4));
+    const auto fill = SymbolOfColor<IFillSymbol>(CLSID_FillSymbol, Area);
+    Check(fill->put_Style(FillStyle::Filled));
+    host.Set(L"HyperLink Marker Symbol", Variant(marker.Get()));
+    host.Set(L"HyperLink Line Symbol", Variant(line.Get()));
+    host.Set(L"HyperLink Fill Symbol", Variant(fill.Get()));
+    host.UseTool(CLSID_ControlsMapHyperlinkTool);
+
+    EXPECT_EQ(host.Pixel(host.At(200, 200)), Marker);
+    EXPECT_EQ(host.Pixel(host.At(150, 200)), Line);
+    EXPECT_EQ(host.Pixel(host.At(150, 150)), Area);
+}
+
 TEST(MapHyperlinkTool, LeavesNoMarksOrTimerBehind)
 {
     TestHost host({LinkedLayer({{PointAt(50, 50), {L"a"}}})});
