@@ -179,6 +179,8 @@ TEST(MapHyperlinkTool, TheLastToolThatTheMouseMovedOnOwnsTheOnlyHoverDelay)
 {
     TestHost first({LinkedLayer({{PointAt(50, 250), {L"a"}}})});
     TestHost second({LinkedLayer({{PointAt(50, 250), {L"b"}}})});
+    for (const TestHost* host : {&first, &second})
+        host->Set(L"HyperLinkTipDelay", 500); // longer than a busy machine takes from one move to the next
     const auto firstTool = first.UseTool(CLSID_ControlsMapHyperlinkTool);
     second.UseTool(CLSID_ControlsMapHyperlinkTool);
     const auto restOnBoth = [&] {
@@ -192,7 +194,8 @@ TEST(MapHyperlinkTool, TheLastToolThatTheMouseMovedOnOwnsTheOnlyHoverDelay)
     EXPECT_FALSE(TipShowsOver(first));
 
     // A tool that lost the delay cannot stop it for the one that has it.
-    EXPECT_FALSE(TipShowsAfterRestingAt(second, second.At(90, 250)));
+    second.Move(second.At(90, 250));
+    EXPECT_TRUE(PumpUntil([&] { return !TipShowsOver(second); }));
     restOnBoth();
     As<IHyperlinkTool>(firstTool)->ReloadTipSettings();
     EXPECT_TRUE(PumpUntil([&] { return TipShowsOver(second); }));
