@@ -40,6 +40,39 @@ bool TipFade::Tick() noexcept
     return true;
 }
 
+bool LayeredWindows::Supported() noexcept
+{
+    constexpr DWORD FirstLayeredVersion = 5; // Windows 2000
+    if (m_supported)
+        return *m_supported;
+
+    // The basic structure is the beginning of the extended one, which older systems refuse.
+    OSVERSIONINFOEXW version{};
+    auto* const basic = reinterpret_cast<OSVERSIONINFOW*>(&version);
+    version.dwOSVersionInfoSize = sizeof version;
+    if (!GetVersionExW(basic))
+    {
+        version.dwOSVersionInfoSize = sizeof *basic;
+        if (!GetVersionExW(basic))
+            return false;
+    }
+    m_supported = version.dwMajorVersion >= FirstLayeredVersion;
+    return *m_supported;
+}
+
+void LayeredWindows::ApplyAlpha(HWND window, BYTE alpha) noexcept
+{
+    if (!window || !Supported())
+        return;
+    if (!std::exchange(m_lookedUp, true))
+    {
+        m_setAttributes = reinterpret_cast<decltype(&SetLayeredWindowAttributes)>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetLayeredWindowAttributes")));
+    }
+    if (m_setAttributes)
+        m_setAttributes(window, 0, alpha, LWA_ALPHA);
+}
+
 POINT PlaceTip(POINT wanted, SIZE tip, const RECT& client) noexcept
 {
     return {std::max(std::min(wanted.x, client.right - tip.cx - PlacementMargin), client.left),
@@ -100,7 +133,7 @@ void CNqToolTip::Show(HWND parent, long x, long y)
     ShowWindow(Handle(), SW_SHOWNOACTIVATE);
     UpdateWindow(Handle());
 
-    if (m_fading)
+    if (m_fading && m_layered.Supported())
     {
         m_fade = {};
         ApplyAlpha();
@@ -143,9 +176,14 @@ Reply CNqToolTip::ProcessWindowMessage(const Message& message)
 
 void CNqToolTip::OnCreate() noexcept
 {
-    ModifyStyle(Handle(), 0, WS_EX_LAYERED | (ZUVOLocale::IsRightToLeftUI() ? WS_EX_RTLREADING : 0), GWL_EXSTYLE);
-    m_fade = {};
-    ApplyAlpha();
+    if (m_layered.Supported())
+    {
+        ModifyStyle(Handle(), 0, WS_EX_LAYERED, GWL_EXSTYLE);
+        m_fade = {};
+        ApplyAlpha();
+    }
+    if (ZUVOLocale::IsRightToLeftUI())
+        ModifyStyle(Handle(), 0, WS_EX_RTLREADING, GWL_EXSTYLE);
 }
 
 void CNqToolTip::OnPaint() noexcept
@@ -169,8 +207,7 @@ void CNqToolTip::OnTimer() noexcept
 
 void CNqToolTip::ApplyAlpha() noexcept
 {
-    if (Handle())
-        SetLayeredWindowAttributes(Handle(), 0, m_fade.Alpha(), LWA_ALPHA);
+    m_layered.ApplyAlpha(Handle(), m_fade.Alpha());
 }
 
 } // namespace zuvo

@@ -2,6 +2,8 @@
 
 #include "framework/window.h"
 
+#include <optional>
+
 namespace zuvo
 {
 
@@ -19,6 +21,21 @@ public:
 private:
     UINT m_elapsed = 0;
     BYTE m_alpha = Opaque;
+};
+
+// Translucency, where the system has it. The version is asked until it can be read, and the entry looked up once.
+class LayeredWindows
+{
+public:
+    bool Supported() noexcept;
+
+    // Nothing without translucency.
+    void ApplyAlpha(HWND window, BYTE alpha) noexcept;
+
+private:
+    std::optional<bool> m_supported;
+    bool m_lookedUp = false;
+    decltype(&SetLayeredWindowAttributes) m_setAttributes = nullptr;
 };
 
 // Where a tip of that size goes so that it stays inside the client rectangle.
@@ -56,6 +73,7 @@ private:
     POINT m_position{};
     bool m_fading;
     TipFade m_fade;
+    LayeredWindows m_layered;
     Timer m_timer;
 };
 

@@ -51,7 +51,7 @@ bool CAddHyperlinkDlg::OnInitDialog(LPARAM)
         ModifyStyle(Item(IDC_LINK_BROWSE), BS_BITMAP, 0);
 
     Button_SetCheck(Item(IDC_LINK_TO_DOCUMENT), BST_CHECKED);
-    ChooseType(LinkType::Document);
+    OnDocumentRadio();
     CenterWindow(Handle());
     return true;
 }
@@ -70,8 +70,10 @@ Reply CAddHyperlinkDlg::OnCommand(int id, UINT code)
         OnOK();
     else if (id == IDC_LINK_BROWSE)
         OnBrowse();
-    else if (id == IDC_LINK_TO_DOCUMENT || id == IDC_LINK_TO_URL)
-        ChooseType(id == IDC_LINK_TO_URL ? LinkType::Url : LinkType::Document);
+    else if (id == IDC_LINK_TO_DOCUMENT)
+        OnDocumentRadio();
+    else if (id == IDC_LINK_TO_URL)
+        OnUrlRadio();
     else if ((id == IDC_LINK_DOCUMENT || id == IDC_LINK_URL) && code == EN_CHANGE)
         UpdateOKButton();
     else

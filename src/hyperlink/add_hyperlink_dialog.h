@@ -22,6 +22,8 @@ private:
     Reply ProcessWindowMessage(const Message& message) override;
     Reply OnCommand(int id, UINT code) override;
 
+    void OnDocumentRadio() noexcept { ChooseType(LinkType::Document); }
+    void OnUrlRadio() noexcept { ChooseType(LinkType::Url); }
     void ChooseType(LinkType type) noexcept;
     void OnBrowse() const;
     void OnOK();

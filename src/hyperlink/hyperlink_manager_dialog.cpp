@@ -72,6 +72,8 @@ std::wstring CHyperlinkManagerDialog::FeatureLabel() const
 
 Reply CHyperlinkManagerDialog::ProcessWindowMessage(const Message& message)
 {
+    if (message.id == WM_DESTROY)
+        ReleaseListItems();
     const Reply reply = m_resize.Process(message);
     if (message.id == WM_SIZE && List())
         AutoSizeColumn(); // the selection spans the list's width
@@ -177,6 +179,12 @@ void CHyperlinkManagerDialog::OnRemoveAll()
 }
 
 // By itself the list edits no more than the first 259 characters.
+// The links go with the window, not with this object, which the caller may keep.
+void CHyperlinkManagerDialog::ReleaseListItems() noexcept
+{
+    m_rows.clear();
+}
+
 void CHyperlinkManagerDialog::OnBeginLabelEdit(const LVITEMW& item) const
 {
     const HWND editor = ListView_GetEditControl(List());

@@ -30,6 +30,7 @@ private:
     void OnAddNew();
     void OnRemove();
     void OnRemoveAll();
+    void ReleaseListItems() noexcept;
     void OnBeginLabelEdit(const LVITEMW& item) const;
     bool OnEndLabelEdit(const LVITEMW& item);
     void JumpToSelected() const;

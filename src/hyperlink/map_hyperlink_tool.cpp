@@ -19,6 +19,19 @@ constexpr UINT_PTR HoverTimerId = 101;
 constexpr POINT TipOffset{10, 20};
 constexpr double MarkMargin = 12; // how far a mark may reach beyond its shape, in points
 
+struct HoverDelay
+{
+    Timer timer;
+    const CQVHyperlink* owner = nullptr;
+};
+
+// One for the whole module, whichever view it waits on: the tool that starts it takes it from any other.
+HoverDelay& PendingHover() noexcept
+{
+    static HoverDelay pending;
+    return pending;
+}
+
 POINT LastMessagePosition(HWND window) noexcept
 {
     const DWORD position = GetMessagePos();
@@ -222,8 +235,8 @@ STDMETHODIMP CQVHyperlink::OnMouseDown(long button, long, long x, long y) noexce
         const long tolerance =
             Get(TryCreate<ISelectionSettings>(CLSID_SelectionSettings), &ISelectionSettings::get_ClickTolerance);
         const HyperlinkHitArray matches = HitsNear(m_hits, screen, {x, y}, tolerance);
-        if (!matches.empty())
-            HideTip();
+        if (matches.size() > 1)
+            HideTip(); // which the chooser would open under
         LaunchOrChoose(m_hook, matches, ViewWindow());
         m_overLink = false;
         return S_OK;
@@ -233,8 +246,12 @@ STDMETHODIMP CQVHyperlink::OnMouseDown(long button, long, long x, long y) noexce
 STDMETHODIMP CQVHyperlink::OnMouseMove(long, long, long x, long y) noexcept
 {
     return Guard([&] {
-        if (const HWND window = m_active ? ViewWindow() : nullptr)
-            m_hoverTimer.Start(window, HoverTimerId, std::max(m_tipDelay, 0L), [this, x, y] { ShowHoverTip({x, y}); });
+        const HWND window = m_active ? ViewWindow() : nullptr;
+        if (!window)
+            return;
+        HoverDelay& pending = PendingHover();
+        pending.owner = this;
+        pending.timer.Start(window, HoverTimerId, std::max(m_tipDelay, 0L), [this, x, y] { ShowHoverTip({x, y}); });
     });
 }
 
@@ -252,9 +269,18 @@ std::optional<std::wstring> CQVHyperlink::BuildSearchArea(POINT pixel) const
     return matches.empty() ? std::nullopt : std::optional(TipTextOf(matches));
 }
 
+void CQVHyperlink::StopHoverDelay() const noexcept
+{
+    if (HoverDelay& pending = PendingHover(); pending.owner == this)
+    {
+        pending.timer.Stop();
+        pending.owner = nullptr;
+    }
+}
+
 void CQVHyperlink::ShowHoverTip(POINT mouse)
 {
-    m_hoverTimer.Stop();
+    StopHoverDelay();
     const auto text = BuildSearchArea(mouse);
     if (!text)
     {
@@ -269,7 +295,7 @@ void CQVHyperlink::ShowHoverTip(POINT mouse)
 
 void CQVHyperlink::HideTip() noexcept
 {
-    m_hoverTimer.Stop();
+    StopHoverDelay();
     m_overLink = false;
     m_tip.Hide();
 }

@@ -53,6 +53,9 @@ private:
     void ShowHoverTip(POINT mouse);
     void HideTip() noexcept;
 
+    // Only when this tool started the module's pending hover delay, which a reset tool must never be reached by.
+    void StopHoverDelay() const noexcept;
+
     // False on a page layout for the page itself and for its other maps.
     bool IsOverFocusMap(POINT pixel) const;
     HWND ViewWindow() const noexcept;
@@ -70,7 +73,6 @@ private:
     bool m_overLink = false;
     CNqToolTip m_tip{true};
     long m_tipDelay = 50;
-    Timer m_hoverTimer;
 };
 
 } // namespace zuvo

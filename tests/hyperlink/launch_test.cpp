@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace zuvo::test
 {
 namespace
@@ -41,11 +43,29 @@ TEST(HyperlinkText, OnlyRelativeLinksGetTheBase)
     EXPECT_EQ(ResolveHyperlinkTarget(L"ftp://a", L"http://b/"), L"http://b/ftp://a");
 }
 
-TEST(LaunchHyperlink, OpensFilesBesideTheDocumentAndAddresses)
+// The process's current folder, while this lives.
+class CurrentFolder : NonCopyable
+{
+public:
+    explicit CurrentFolder(const std::filesystem::path& path) { std::filesystem::current_path(path); }
+    ~CurrentFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::current_path(m_before, ignored);
+    }
+
+private:
+    std::filesystem::path m_before = std::filesystem::current_path();
+};
+
+TEST(LaunchHyperlink, PrefersFilesBesideTheDocumentToTheCurrentFolderAndOpensAddresses)
 {
     const ShellRecorder shell;
     const TemporaryFolder folder;
     const std::wstring plan = folder.Write("docs/site plan.txt", "plan");
+    const TemporaryFolder elsewhere;
+    elsewhere.Write("docs/site plan.txt", "another plan");
+    const CurrentFolder current(elsewhere.Path());
     TestHost host;
     host.Control()->put_DocumentFilename((folder.Path() / "town.json").c_str());
     SetEnvironmentVariableW(L"ZuvoDocs", L"docs");

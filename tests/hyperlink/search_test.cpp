@@ -1,10 +1,13 @@
 #include "hyperlink/hyperlink_layer.h"
 #include "hyperlink/hyperlink_search.h"
+#include "hyperlink/hyperlink_symbols.h"
 #include "linked_layers.h"
 #include "platform/shown_features.h"
 #include "support/environment.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace zuvo::test
 {
@@ -97,6 +100,73 @@ TEST(HyperlinkLayer, ItsExtentFollowsItsElements)
     EXPECT_EQ(layer->AddElement(nullptr), E_POINTER);
     layer->RemoveAllElements();
     EXPECT_FALSE(BoundsOf(Get(layer, &ILayer::get_Extent)));
+}
+
+// Draws nothing, but notes that it was asked to. One may cancel the drawing of those that follow it.
+class NotedElement final : public ComObject<IGraphicElement>
+{
+public:
+    NotedElement(std::vector<int>& drawn, int number, bool cancels) noexcept
+        : m_drawn(drawn), m_number(number), m_cancels(cancels)
+    {
+    }
+
+    STDMETHODIMP get_Name(BSTR*) noexcept override { return E_NOTIMPL; }
+    STDMETHODIMP put_Name(const wchar_t*) noexcept override { return E_NOTIMPL; }
+    STDMETHODIMP get_Geometry(IGeometry** geometry) noexcept override { return AnswerWith(geometry, m_shape); }
+    STDMETHODIMP putref_Geometry(IGeometry*) noexcept override { return E_NOTIMPL; }
+    STDMETHODIMP putref_Symbol(ISymbol*) noexcept override { return E_NOTIMPL; }
+    STDMETHODIMP Draw(IDisplay*, ITrackCancel* tracker) noexcept override
+    {
+        m_drawn.push_back(m_number);
+        return m_cancels && tracker ? tracker->Cancel() : S_OK;
+    }
+
+private:
+    std::vector<int>& m_drawn;
+    int m_number;
+    bool m_cancels;
+    ComPtr<IGeometry> m_shape = PointAt(1, 1);
+};
+
+TEST(HyperlinkLayer, DrawsInOrderUntilCancelledAndNothingWhileHidden)
+{
+    std::vector<int> drawn;
+    const auto layer = Make<CQVHyperlinkLayer>();
+    for (const int number : {1, 2, 3})
+        Check(layer->AddElement(Make<NotedElement>(drawn, number, number == 2)));
+    const auto drawnBy = [&](ITrackCancel* tracker) {
+        drawn.clear();
+        EXPECT_EQ(layer->Draw(DrawPhaseLayers, nullptr, tracker), S_OK);
+        return drawn;
+    };
+
+    EXPECT_EQ(drawnBy(nullptr), (std::vector{1, 2, 3}));
+    EXPECT_EQ(drawnBy(Create<ITrackCancel>(CLSID_CancelTracker)), (std::vector{1, 2}));
+    layer->put_Visible(VARIANT_FALSE);
+    EXPECT_EQ(drawnBy(nullptr), std::vector<int>());
+}
+
+TEST(HyperlinkSymbols, MarkPointsLinesAndAreasEachInTheirOwnWayAndOtherShapesNotAtAll)
+{
+    const TestHost host;
+    HyperlinkSymbols symbols;
+    symbols.Update(host.Helper());
+    const std::pair<ComPtr<IGeometry>, std::array<std::size_t, 3>> cases[] = {
+        {PointAt(1, 1), {1, 0, 0}},
+        {Create<IGeometry>(CLSID_Multipoint), {1, 0, 0}},
+        {LineThrough({{0, 0}, {1, 1}}), {0, 1, 0}},
+        {Box(0, 0, 1, 1), {0, 0, 1}},
+        {MakeEnvelope({0, 0, 1, 1}), {0, 0, 0}},
+        {Create<IGeometry>(CLSID_Multipatch), {0, 0, 0}},
+    };
+    for (const auto& [shape, counts] : cases)
+    {
+        HyperlinkGraphics made;
+        symbols.CreateHyperlinkGraphic(shape, made);
+        EXPECT_EQ((std::array{made.markers.size(), made.lines.size(), made.fills.size()}), counts)
+            << "geometry type " << static_cast<long>(Get(shape, &IGeometry::get_Type));
+    }
 }
 
 TEST(HyperlinkDocuments, TheTownHasLinksAndALinkNeedsItsFeature)

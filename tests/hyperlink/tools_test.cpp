@@ -22,11 +22,31 @@ bool TipShows()
     return IsWindowVisible(WindowOfClass(L"zuvoToolTip"));
 }
 
+// The tip of the tool in that host, which owns the tip's window.
+bool TipShowsOver(const TestHost& host)
+{
+    return std::ranges::any_of(AllWindows(), [&](HWND window) {
+        wchar_t name[32] = {};
+        GetClassNameW(window, name, std::size(name));
+        return std::wstring_view(name) == L"zuvoToolTip" && IsWindowVisible(window) &&
+               GetAncestor(GetWindow(window, GW_OWNER), GA_ROOT) == host.FrameWindow();
+    });
+}
+
 bool TipShowsAfterRestingAt(TestHost& host, POINT pixel)
 {
     host.Move(pixel);
     PumpFor(250ms);
     return TipShows();
+}
+
+template <class Symbol> ComPtr<Symbol> SymbolOfColor(REFCLSID kind, COLORREF packed)
+{
+    const auto color = Create<IColor>(CLSID_Color);
+    Check(color->put_Packed(packed));
+    auto symbol = Create<Symbol>(kind);
+    Check(symbol->putref_Color(color));
+    return symbol;
 }
 
 std::size_t OverlaysOf(IMap* map)
@@ -62,18 +82,38 @@ TEST(MapHyperlinkTool, MarksLinkedFeaturesWhileItIsActive)
 TEST(MapHyperlinkTool, UsesTheHostsSymbolOrNoneAtAll)
 {
     LinkTakingHost host({LinkedLayer({{PointAt(50, 50), {L"a"}}})});
-    const auto symbol = Create<IMarkerSymbol>(CLSID_MarkerSymbol);
-    const auto red = Create<IColor>(CLSID_Color);
-    red->put_Packed(RGB(255, 0, 0));
-    symbol->putref_Color(red);
     host.UseTool(CLSID_ControlsMapHyperlinkTool);
 
-    host.Set(L"HyperLink Marker Symbol", Variant(symbol.Get()));
+    host.Set(L"HyperLink Marker Symbol",
+             Variant(SymbolOfColor<IMarkerSymbol>(CLSID_MarkerSymbol, RGB(255, 0, 0)).Get()));
     EXPECT_EQ(host.Pixel(host.At(50, 50)), RGB(255, 0, 0));
     host.Set(L"Display Hyperlink Symbols", false);
     EXPECT_EQ(host.CountPixels(RGB(255, 0, 0)) + host.CountPixels(MarkColor), 0);
     host.Click(host.At(50, 50));
     EXPECT_EQ(host.Launched(), Texts{L"a"});
+}
+
+TEST(MapHyperlinkTool, DrawsMarkersOverLinesOverAreas)
+{
+    constexpr COLORREF Marker = RGB(255, 0, 0), Line = RGB(255, 0, 255), Area = RGB(255, 255, 0);
+    // Their links are found points first and areas last.
+    TestHost host({LinkedLayer({{PointAt(200, 200), {L"point"}}}),
+                   LinkedLayer({{LineThrough({{100, 200}, {300, 200}}), {L"line"}}}),
+                   LinkedLayer({{Box(100, 100, 300, 300), {L"area"}}})});
+    const auto marker = SymbolOfColor<IMarkerSymbol>(CLSID_MarkerSymbol, Marker);
+    Check(marker->put_Size(10));
+    const auto line = SymbolOfColor<ILineSymbol>(CLSID_LineSymbol, Line);
+    Check(line->put_Width(4));
+    const auto fill = SymbolOfColor<IFillSymbol>(CLSID_FillSymbol, Area);
+    Check(fill->put_Style(FillStyle::Filled));
+    host.Set(L"HyperLink Marker Symbol", Variant(marker.Get()));
+    host.Set(L"HyperLink Line Symbol", Variant(line.Get()));
+    host.Set(L"HyperLink Fill Symbol", Variant(fill.Get()));
+    host.UseTool(CLSID_ControlsMapHyperlinkTool);
+
+    EXPECT_EQ(host.Pixel(host.At(200, 200)), Marker);
+    EXPECT_EQ(host.Pixel(host.At(150, 200)), Line);
+    EXPECT_EQ(host.Pixel(host.At(150, 150)), Area);
 }
 
 TEST(MapHyperlinkTool, LeavesNoMarksOrTimerBehind)
@@ -119,14 +159,46 @@ TEST(MapHyperlinkTool, IsEnabledByLinksAndPermission)
 
 TEST(MapHyperlinkTool, ShowsATipOnceTheMouseRests)
 {
-    TestHost host({LinkedLayer({{PointAt(50, 250), {L"a"}}})});
+    LinkTakingHost host({LinkedLayer({{PointAt(50, 250), {L"a"}}})});
     host.UseTool(CLSID_ControlsMapHyperlinkTool);
     host.Move(host.At(50, 250));
     EXPECT_FALSE(TipShows());
     EXPECT_TRUE(PumpUntil(TipShows));
     EXPECT_EQ(host.Cursor(), ResourceCursor(IDCUR_HYPERLINK_HAND));
+
+    // Only the chooser would hide it.
+    host.Click(host.At(50, 250));
+    EXPECT_EQ(host.Launched(), Texts{L"a"});
+    EXPECT_TRUE(TipShows());
+
     EXPECT_FALSE(TipShowsAfterRestingAt(host, host.At(90, 250)));
     EXPECT_EQ(host.Cursor(), ResourceCursor(IDCUR_HYPERLINK_IDLE));
+}
+
+TEST(MapHyperlinkTool, TheLastToolThatTheMouseMovedOnOwnsTheOnlyHoverDelay)
+{
+    TestHost first({LinkedLayer({{PointAt(50, 250), {L"a"}}})});
+    TestHost second({LinkedLayer({{PointAt(50, 250), {L"b"}}})});
+    for (const TestHost* host : {&first, &second})
+        host->Set(L"HyperLinkTipDelay", 500); // longer than a busy machine takes from one move to the next
+    const auto firstTool = first.UseTool(CLSID_ControlsMapHyperlinkTool);
+    second.UseTool(CLSID_ControlsMapHyperlinkTool);
+    const auto restOnBoth = [&] {
+        first.Move(first.At(50, 250));
+        second.Move(second.At(50, 250));
+    };
+
+    restOnBoth();
+    EXPECT_TRUE(PumpUntil([&] { return TipShowsOver(second); }));
+    PumpFor(250ms);
+    EXPECT_FALSE(TipShowsOver(first));
+
+    // A tool that lost the delay cannot stop it for the one that has it.
+    second.Move(second.At(90, 250));
+    EXPECT_TRUE(PumpUntil([&] { return !TipShowsOver(second); }));
+    restOnBoth();
+    As<IHyperlinkTool>(firstTool)->ReloadTipSettings();
+    EXPECT_TRUE(PumpUntil([&] { return TipShowsOver(second); }));
 }
 
 TEST(MapHyperlinkTool, AClickUsesTheCacheWhichFollowsTheView)
@@ -157,7 +229,9 @@ TEST(MapHyperlinkTool, SeveralLinksOpenTheChooser)
     LinkTakingHost host({LinkedLayer({{Box(0, 0, 100, 40), {L"field"}}}, {{1, longLink}})});
     host.UseTool(CLSID_ControlsMapHyperlinkTool);
     host.HoldFlashes();
+    EXPECT_TRUE(TipShowsAfterRestingAt(host, host.At(50, 20)));
     const OnDialog chooser(L"Hyperlinks", [&](HWND dialog) {
+        EXPECT_FALSE(TipShows());
         const HWND list = GetDlgItem(dialog, IDC_HYPERLINKS_LIST);
         EXPECT_EQ(ListBoxEntries(list), (Texts{longLink, L"field"}));
         EXPECT_GE(ListBox_GetHorizontalExtent(list), TextSize(list, longLink).cx);
