@@ -22,6 +22,31 @@ ComPtr<IFeatureLayerInfo> Parcels()
     return MakeLayer({L"Parcels", {{Box(250, 250, 390, 390), {L"North"}}, {Box(250, 50, 390, 200), {L"South"}}}});
 }
 
+// Refuses the result of that name, as a collection that cannot grow would.
+class CrampedResults final : public ComObject<IIdentifyArray>
+{
+public:
+    explicit CrampedResults(std::wstring refused) : m_refused(std::move(refused)) {}
+
+    STDMETHODIMP get_Count(long* count) noexcept override { return m_inner->get_Count(count); }
+    STDMETHODIMP get_Element(long index, IUnknown** object, ILayer** layer) noexcept override
+    {
+        return m_inner->get_Element(index, object, layer);
+    }
+    STDMETHODIMP Add(IUnknown* object, ILayer* layer) noexcept override
+    {
+        if (Get(As<IIdentifyTarget>(object), &IIdentifyTarget::get_Name) == m_refused)
+            return E_OUTOFMEMORY;
+        return m_inner->Add(object, layer);
+    }
+    STDMETHODIMP Remove(long index) noexcept override { return m_inner->Remove(index); }
+    STDMETHODIMP RemoveAll() noexcept override { return m_inner->RemoveAll(); }
+
+private:
+    std::wstring m_refused;
+    ComPtr<IIdentifyArray> m_inner = Create<IIdentifyArray>(CLSID_IdentifyArray);
+};
+
 struct MapIdentify : testing::Test
 {
     void Open(const std::vector<ComPtr<ILayer>>& layers, const HostOptions& options = {})
@@ -113,6 +138,16 @@ TEST_F(MapIdentify, TheChooserDecidesWhichLayersABoxAsks)
     host->FocusMap()->RemoveLayer(LayersOf(host->FocusMap()).back());
     EXPECT_EQ(DropDownChoice(window.Chooser()), L"<All layers>");
     EXPECT_EQ(DropDownEntries(window.Chooser()).back(), L"Parcels");
+}
+
+TEST_F(MapIdentify, AResultThatTheCollectionCannotTakeIsLeftOutOfTheRun)
+{
+    Open({Wells(), Parcels()});
+    window.Tool()->putref_Results(Make<CrampedResults>(L"Dry")->Unknown());
+    ChooseDropDownEntry(window.Chooser(), L"<All layers>");
+    DragOverNorth();
+    EXPECT_EQ(window.Lines(), (Lines{L"Wells", L"  Deep", L"  Old", L"Parcels", L"  North"}));
+    EXPECT_EQ(window.Count(), L"Identified 3 features");
 }
 
 TEST_F(MapIdentify, TheNextRunKeepsTheSelectedFeatureAndClosedLayers)

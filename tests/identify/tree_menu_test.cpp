@@ -80,6 +80,39 @@ TEST_F(TreeMenu, OffersWhatTheHostAndTheNodeAllow)
                      L"Sort Ascending", L"Show Relates With Field Properties (checked)", L"-", L"Copy Record"}));
 }
 
+TEST_F(TreeMenu, WithoutAnyShapeTheFirstResultThatHasNoneFlashesItself)
+{
+    class Shapeless final : public ComObject<FakeResult, ISelfFlashingResult>
+    {
+    public:
+        Shapeless(const wchar_t* name, ILayer* layer) : ComObject(name, layer) {}
+
+        STDMETHODIMP FlashOn(IScreenDisplay* display) noexcept override
+        {
+            flashedOn = display;
+            return S_OK;
+        }
+
+        ComPtr<IScreenDisplay> flashedOn;
+    };
+
+    Open();
+    const auto plots = MakeLayer({L"Plots", {{Box(0, 0, 10, 10), {L"Bare"}}}});
+    const auto bare = FeatureOf(plots, 1);
+    Check(bare->putref_Shape(nullptr));
+    const auto first = Make<Shapeless>(L"First", plots);
+    const auto second = Make<Shapeless>(L"Second", plots);
+    const auto results = Create<IIdentifyArray>(CLSID_IdentifyArray);
+    for (IUnknown* object : {static_cast<IUnknown*>(bare), first->Unknown(), second->Unknown()})
+        Check(results->Add(object, plots));
+    window.Tool()->putref_Results(results);
+    window.Tool()->ShowResultsWindow(VARIANT_TRUE, VARIANT_FALSE, VARIANT_FALSE);
+
+    window.SelectNode(L"Plots");
+    EXPECT_TRUE(SameObject(first->flashedOn, host->Helper().AppDisplay()));
+    EXPECT_FALSE(second->flashedOn);
+}
+
 TEST_F(TreeMenu, ARasterCellHasNoFeatureActions)
 {
     host.emplace(std::vector<ComPtr<ILayer>>{MakeRasterLayer(L"Photo", {0, 0, 400, 400}, RGB(1, 2, 3))},
