@@ -111,6 +111,31 @@ TEST_F(IdentifyPane, ShowsAFeatureOfAnotherSystemInTheChosenUnits)
     EXPECT_EQ(std::ranges::count(window.UnitsMenu(), L"Meters (default)"), 1);
 }
 
+TEST_F(IdentifyPane, ASelectedResultIsLocatedByThePointThatStandsForItsShape)
+{
+    parcels = MakeLayer({L"Shapes",
+                         {{LineThrough({{0, 0}, {300, 0}, {300, 100}}), {L"Bend"}},
+                          {MakeShape(CLSID_Multipoint, std::vector<Vertex>{{0, 0}, {10, 0}, {100, 40}}), {L"Scatter"}},
+                          {Box(100, 100, 300, 200), {L"Lot"}}}});
+    Restart();
+    const auto nowhere = Make<LocatedResult>(L"Nowhere", parcels, Create<IPoint>(CLSID_Point));
+    window.Tool()->putref_Results(
+        ArrayOf({ResultFor(parcels, 1), ResultFor(parcels, 2), ResultFor(parcels, 3), nowhere->Unknown()}));
+    window.Tool()->RefreshResultsWindow();
+
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"Bend", L"200.000  0.000 Meters"}, // halfway along the line, not the middle of its extent
+        {L"Scatter", L"50.000  20.000 Meters"},
+        {L"Lot", L"200.000  150.000 Meters"},
+        {L"Nowhere", L"Undefined"},
+    };
+    for (const auto& [node, expected] : cases)
+    {
+        window.SelectNode(node);
+        EXPECT_EQ(window.Location(), expected);
+    }
+}
+
 TEST_F(IdentifyPane, APointBeyondThePoleKeepsTheLayoutOfTheChosenUnit)
 {
     parcels = MakeLayer({.name = L"Stars", .features = {{PointAt(10, 100), {L"Polaris"}}}, .system = Epsg::Wgs84});

@@ -1,5 +1,7 @@
 #include "common/registry.h"
 #include "fakes.h"
+#include "identify/identify_helpers.h"
+#include "platform/host_settings.h"
 #include "support/identify_window.h"
 #include "support/menus.h"
 #include "support/test_host.h"
@@ -140,6 +142,40 @@ TEST_F(MapIdentify, TheChooserDecidesWhichLayersABoxAsks)
     EXPECT_EQ(DropDownEntries(window.Chooser()).back(), L"Parcels");
 }
 
+TEST_F(MapIdentify, TheSearchAreaReachesTheToleranceBeyondTheClickOrTheBox)
+{
+    struct Case
+    {
+        zuvoHook kind;
+        int hostTolerance;
+        int viewerTolerance;
+        POINT press;
+        POINT release;
+        RECT searched;
+    };
+    const Case cases[] = {
+        {zuvoHook::MapControl, 3, 7, {100, 80}, {100, 80}, {97, 77, 103, 83}},
+        {zuvoHook::MapControl, 3, 7, {200, 150}, {10, 20}, {7, 17, 203, 153}},
+        {zuvoHook::DocumentViewer, 7, 0, {100, 80}, {100, 80}, {100, 80, 100, 80}},
+        {zuvoHook::DocumentViewer, 7, 3, {200, 150}, {10, 20}, {7, 17, 203, 153}},
+    };
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(&entry - cases);
+        const auto scripted = Make<ScriptedLayer>();
+        Open({As<ILayer>(scripted)}, {.kind = entry.kind});
+        host->Set(HostSetting::SearchTolerance, entry.hostTolerance);
+        host->Set(L"IdentifySearchTolerance", entry.viewerTolerance);
+        host->Drag(entry.press, entry.release);
+
+        const Vertex topLeft = host->PositionAt({entry.searched.left, entry.searched.top});
+        const Vertex bottomRight = host->PositionAt({entry.searched.right, entry.searched.bottom});
+        EXPECT_EQ(Require(scripted->askedArea, &IGeometry::get_Bounds),
+                  (Bounds{topLeft.x, bottomRight.y, bottomRight.x, topLeft.y}));
+    }
+    EXPECT_EQ(IdentifySearchTolerance(CHookHelper()), 3);
+}
+
 TEST_F(MapIdentify, AResultThatTheCollectionCannotTakeIsLeftOutOfTheRun)
 {
     Open({Wells(), Parcels()});
@@ -148,6 +184,22 @@ TEST_F(MapIdentify, AResultThatTheCollectionCannotTakeIsLeftOutOfTheRun)
     DragOverNorth();
     EXPECT_EQ(window.Lines(), (Lines{L"Wells", L"  Deep", L"  Old", L"Parcels", L"  North"}));
     EXPECT_EQ(window.Count(), L"Identified 3 features");
+}
+
+TEST_F(MapIdentify, ControlOpensOrClosesEveryLayerWithTheOneClicked)
+{
+    Open({Wells(), Parcels()});
+    ChooseDropDownEntry(window.Chooser(), L"<All layers>");
+    DragOverNorth();
+    const HeldKey control(VK_CONTROL);
+    window.ToggleNode(L"Wells");
+    EXPECT_FALSE(window.IsExpanded(L"Wells"));
+    EXPECT_FALSE(window.IsExpanded(L"Parcels"));
+
+    window.SelectNode(L"Parcels");
+    Send(window.Tree(), WM_KEYDOWN, VK_OEM_PLUS);
+    EXPECT_TRUE(window.IsExpanded(L"Wells"));
+    EXPECT_TRUE(window.IsExpanded(L"Parcels"));
 }
 
 TEST_F(MapIdentify, TheNextRunKeepsTheSelectedFeatureAndClosedLayers)
