@@ -1,5 +1,6 @@
 #include "identify/globe_identify_tool.h"
 #include "identify/hit_routes.h"
+#include "identify/identify_helpers.h"
 #include "resources/identify_ids.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ HRESULT CControlsGlobeIdentifyTool::IdentifyRun(bool keepResults, POINT pixel)
 
     resetLimits();
     const bool topMostOnly = m_window.IsTopMostMode();
-    const long tolerance = TolerancePixels();
+    const long tolerance = IdentifySearchTolerance(m_hook);
     status.SetStatusPart(StatusPart::Count, ResourceText(IDS_IDENTIFYING_FEATURES));
     status.SetStatusPart(StatusPart::Outcome, {});
     m_window.Pane().SetLocation(nullptr);

@@ -20,7 +20,8 @@ STDMETHODIMP CIdentifyArray::get_Element(long index, IUnknown** object, ILayer**
 
 STDMETHODIMP CIdentifyArray::Add(IUnknown* object, ILayer* layer) noexcept
 {
-    return Guard([&] { m_pairs.push_back({object, layer}); });
+    // Unlike a silent drop, the failure tells a run that the pair is not listed.
+    return InsertPair(std::ssize(m_pairs), {object, layer}) ? S_OK : E_OUTOFMEMORY;
 }
 
 STDMETHODIMP CIdentifyArray::Remove(long index) noexcept
@@ -35,6 +36,18 @@ STDMETHODIMP CIdentifyArray::RemoveAll() noexcept
 {
     std::exchange(m_pairs, {});
     return S_OK;
+}
+
+bool CIdentifyArray::InsertPair(long index, const IdentifyPair& pair) noexcept
+{
+    if (m_pairs.size() == m_pairs.capacity())
+    {
+        const std::size_t grown = m_pairs.empty() ? 1 : m_pairs.size() * 2;
+        if (FAILED(Guard([&] { m_pairs.reserve(grown); })))
+            return false;
+    }
+    m_pairs.insert(m_pairs.begin() + index, pair);
+    return true;
 }
 
 } // namespace zuvo

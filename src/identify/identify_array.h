@@ -24,6 +24,9 @@ private:
 
     bool Holds(long index) const noexcept { return index >= 0 && index < std::ssize(m_pairs); }
 
+    // False, and nothing changes, when the block cannot grow.
+    bool InsertPair(long index, const IdentifyPair& pair) noexcept;
+
     std::vector<IdentifyPair> m_pairs;
 };
 

@@ -90,6 +90,7 @@ private:
 
     void FillTree();
     void RemoveNode(IdentifyTreeItem& node);
+    LayerState* FindLayerState(IUnknown* layer) noexcept;
     LayerState& StateOfLayer(IUnknown* layer);
     void SelectCurrentFeatureNode();
     IdentifyTreeItem* FindRememberedNode() const;

@@ -56,14 +56,17 @@ void CQVIdentifyDlg::NodeHookAction(const BaseArray<IUnknown*>& objects, HookAct
         return GlobeNodeAction(objects.front());
 
     const auto shapes = zuvo::Create<IArray>(CLSID_ObjectArray);
+    IUnknown* firstWithoutShape = nullptr;
     for (const auto& object : objects)
     {
         if (const auto shape = ShapeOfObject(object))
             Check(shapes->Add(shape));
+        else if (!firstWithoutShape && Is<IIdentifyTarget>(object))
+            firstWithoutShape = object;
     }
     if (Get(shapes, &IArray::get_Count) > 0)
         m_actions.DoAction(shapes, action);
-    else if (const auto result = As<ISelfFlashingResult>(objects.front()))
+    else if (const auto result = As<ISelfFlashingResult>(firstWithoutShape))
         result->FlashOn(m_hook.AppDisplay());
 }
 

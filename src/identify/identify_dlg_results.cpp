@@ -139,12 +139,18 @@ void CQVIdentifyDlg::SetCurrentFeature(IIdentifyTarget* result)
                     GetSingleLineText(result)};
 }
 
-// A layer that is seen for the first time is open.
-CQVIdentifyDlg::LayerState& CQVIdentifyDlg::StateOfLayer(IUnknown* layer)
+CQVIdentifyDlg::LayerState* CQVIdentifyDlg::FindLayerState(IUnknown* layer) noexcept
 {
     const auto found =
         std::ranges::find_if(m_layerStates, [&](const LayerState& state) { return SameObject(state.layer, layer); });
-    return found != m_layerStates.end() ? *found : m_layerStates.emplace_back(LayerState{layer, true});
+    return found != m_layerStates.end() ? &*found : nullptr;
+}
+
+// A layer that is seen for the first time is open.
+CQVIdentifyDlg::LayerState& CQVIdentifyDlg::StateOfLayer(IUnknown* layer)
+{
+    LayerState* state = FindLayerState(layer);
+    return state ? *state : m_layerStates.emplace_back(LayerState{layer, true});
 }
 
 void CQVIdentifyDlg::SelectCurrentFeatureNode()
@@ -172,7 +178,7 @@ void CQVIdentifyDlg::SelectCurrentFeatureNode()
 // Not in a layer that the user has closed, because selecting it would open the layer.
 IdentifyTreeItem* CQVIdentifyDlg::FindRememberedNode() const
 {
-    const IdentifyTreeItem* root = FindNode(m_tree.Roots(), m_remembered.layer);
+    const IdentifyTreeItem* root = FindRootNode(m_tree.Roots(), m_remembered.layer);
     if (!root || m_remembered.objectId == NoObjectId || !m_tree.IsExpanded(*root))
         return nullptr;
 

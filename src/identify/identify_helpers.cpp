@@ -18,6 +18,17 @@ void WriteIdentifySwitch(const wchar_t* name, bool on) noexcept
     WriteRegInt(IdentifySettingsKey, name, on, HKEY_CURRENT_USER);
 }
 
+long IdentifySearchTolerance(const CHookHelper& hook) noexcept
+{
+    // What stands when the host cannot say.
+    constexpr long DefaultTolerance = 3;
+    if (hook.IsDrovik())
+        return hook.get_LongSetting(L"IdentifySearchTolerance");
+    long tolerance = DefaultTolerance;
+    hook.get_SearchTolerancePixels(&tolerance);
+    return tolerance;
+}
+
 ComPtr<IGeometry> ShapeOfObject(IUnknown* object)
 {
     if (const auto feature = As<IFeature>(object))

@@ -1,6 +1,7 @@
 // What the Identify tools and their window share.
 #pragma once
 
+#include "platform/hook_helper.h"
 #include "platform/identify.h"
 #include "platform/popup_menu.h"
 #include "zuvoControls/identify.h"
@@ -13,6 +14,10 @@ inline constexpr wchar_t IdentifySettingsKey[] = L"SOFTWARE\\ZUVO\\Controls\\Com
 
 bool ReadIdentifySwitch(const wchar_t* name, bool fallback) noexcept;
 void WriteIdentifySwitch(const wchar_t* name, bool on) noexcept;
+
+// In pixels, how far the search area reaches beyond a click or a box: the document viewer's own setting, or the host's
+// tolerance elsewhere.
+long IdentifySearchTolerance(const CHookHelper& hook) noexcept;
 
 // Null for an object that has none. It may be a feature's stored shape: project a copy.
 inline ComPtr<IGeometry> GetIdentifiedShape(IUnknown* object)

@@ -134,16 +134,6 @@ void IdentifyToolBase::EmptyResults() const noexcept
         m_results->RemoveAll();
 }
 
-long IdentifyToolBase::TolerancePixels() const noexcept
-{
-    constexpr long DefaultTolerance = 3;
-    if (m_hook.IsDrovik())
-        return m_hook.get_LongSetting(L"IdentifySearchTolerance");
-    long tolerance = DefaultTolerance;
-    m_hook.get_SearchTolerancePixels(&tolerance);
-    return tolerance;
-}
-
 bool IdentifyToolBase::OfferPress(long x, long y) const
 {
     const bool taken = m_hook.OfferAction(HostAction::Identify, MakePointOrRectArray(x, y));

@@ -55,7 +55,6 @@ protected:
     // Makes the collection on first need; null when it cannot be made.
     ComPtr<IIdentifyArray> ResultsForRun() noexcept;
     void EmptyResults() const noexcept;
-    long TolerancePixels() const noexcept;
 
     // Each offers something to a document viewer, and answers whether that has taken it. A press that it takes hides
     // the window.

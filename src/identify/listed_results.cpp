@@ -131,7 +131,9 @@ bool ListedResults::AddIfNew(IUnknown* object, ILayer* layer, IBasicMap* map)
         mapAware->putref_Map(map);
         facts = Facts(result);
     }
-    Check(m_results->Add(result, layer));
+    // A collection that cannot grow loses this one result, and the run goes on with the next.
+    if (FAILED(m_results->Add(result, layer)))
+        return false;
     File(std::move(facts));
     return true;
 }

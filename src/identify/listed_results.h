@@ -17,7 +17,8 @@ public:
     // Also true for an object that is no identify result, which is never listed.
     bool IsAlreadyIdentified(IUnknown* object) const;
 
-    // Lists a new result, found in that layer of that map. False for one that is already identified.
+    // Lists a new result, found in that layer of that map. False for one that is already identified, or that the
+    // collection could not take.
     bool AddIfNew(IUnknown* object, ILayer* layer, IBasicMap* map);
 
 private:

@@ -72,12 +72,11 @@ template <class Formatter> std::wstring LocationText(IPoint* point, long unit, F
     Bstr y;
     Bstr unitName;
 
-    // What the unit cannot express comes back as plain coordinates, of which all three texts are needed.
-    const bool expressed = format(converter, *position, x.Put(), y.Put(), unitName.Put()) == S_OK;
-    if (expressed && unit == LocationFormat::DegreesMinutesSeconds)
+    // The texts are chosen by the unit alone, also when the converter could not express the point in it.
+    format(converter, *position, x.Put(), y.Put(), unitName.Put());
+    if (unit == LocationFormat::DegreesMinutesSeconds)
         return LaidOut(x.Text(), y.Text(), {});
-    if (expressed &&
-        (unit == LocationFormat::Mgrs || unit == LocationFormat::UsNationalGrid || unit == LocationFormat::Utm))
+    if (unit == LocationFormat::Mgrs || unit == LocationFormat::UsNationalGrid || unit == LocationFormat::Utm)
         return LaidOut(x.Text(), unitName.Text(), {});
     return LaidOut(x.Text(), y.Text(), unitName.Text());
 }

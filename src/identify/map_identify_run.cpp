@@ -1,4 +1,5 @@
 #include "framework/text.h"
+#include "identify/identify_helpers.h"
 #include "identify/listed_results.h"
 #include "identify/map_identify_tool.h"
 #include "identify/run_monitor.h"
@@ -46,7 +47,7 @@ ComPtr<IEnvelope> CQVIdentifyTool::SearchEnvelope(IMap* map, POINT release) cons
 {
     const auto [left, right] = std::minmax(m_pressPixel.x, release.x);
     const auto [top, bottom] = std::minmax(m_pressPixel.y, release.y);
-    const long tolerance = TolerancePixels();
+    const long tolerance = IdentifySearchTolerance(m_hook);
     RECT box{left - tolerance, top - tolerance, right + tolerance, bottom + tolerance};
 
     const auto envelope = Create<IEnvelope>(CLSID_Envelope);

@@ -253,7 +253,7 @@ TreeItems RelatedRecords::RowGroupNodes(IdentifyTreeItem& node)
     {
         const auto table = Get(row, &IRow::get_Table);
         const auto presenter = Get(PresentersOf(table), &IArray::get_Element, 0);
-        IdentifyTreeItem* parent = FindNode(tables, table);
+        IdentifyTreeItem* parent = FindRootNode(tables, table);
         if (!parent)
         {
             const std::wstring text = presenter ? NameOfPresenter(presenter) : NameOfTable(table);

@@ -14,9 +14,9 @@ namespace
 using enum IdentifyNodeKind;
 
 // Words read as 0, also those that start like "nan" or "inf".
-double NumberIn(const std::unique_ptr<IdentifyTreeItem>& node) noexcept
+double NumberIn(const IdentifyTreeItem& node) noexcept
 {
-    const double number = std::wcstod(node->label.c_str(), nullptr);
+    const double number = std::wcstod(node.label.c_str(), nullptr);
     return std::isfinite(number) ? number : 0;
 }
 
@@ -54,7 +54,7 @@ template <class Key> bool SortBy(TreeItems& nodes, Key (*keyOf)(const std::uniqu
 // Null for an object that is neither a layer nor a table.
 IdentifyTreeItem* RootFor(TreeItems& roots, IUnknown* source)
 {
-    if (IdentifyTreeItem* root = FindNode(roots, source))
+    if (IdentifyTreeItem* root = FindRootNode(roots, source))
         return root;
     if (const auto layer = As<ILayer>(source))
         return &Append(roots, {LayerNode, Get(layer, &ILayer::get_Name), source});
@@ -73,9 +73,8 @@ IdentifyTreeItem& ParentFor(IdentifyTreeItem& root, IUnknown* result)
     const std::wstring name = Get(ownLayer, &ILayer::get_Name);
     if (name.empty())
         return root;
-    const auto found = std::ranges::find_if(
-        root.children, [&](const auto& child) { return child->kind == LayerNode && child->label == name; });
-    return found != root.children.end() ? **found : Append(root.children, {LayerNode, name, ownLayer});
+    IdentifyTreeItem* sublayer = FindChildNodeByText(root, LayerNode, name);
+    return sublayer ? *sublayer : Append(root.children, {LayerNode, name, ownLayer});
 }
 
 } // namespace
@@ -85,10 +84,18 @@ IdentifyTreeItem& Append(TreeItems& nodes, IdentifyTreeItem node)
     return *nodes.emplace_back(std::make_unique<IdentifyTreeItem>(std::move(node)));
 }
 
-IdentifyTreeItem* FindNode(const TreeItems& nodes, IUnknown* object) noexcept
+IdentifyTreeItem* FindRootNode(const TreeItems& nodes, IUnknown* object) noexcept
 {
     const auto found = std::ranges::find_if(nodes, [&](const auto& node) { return SameObject(node->object, object); });
     return found != nodes.end() ? found->get() : nullptr;
+}
+
+IdentifyTreeItem* FindChildNodeByText(const IdentifyTreeItem& parent, IdentifyNodeKind kind,
+                                      std::wstring_view text) noexcept
+{
+    const auto found = std::ranges::find_if(
+        parent.children, [&](const auto& child) { return child->kind == kind && child->label == text; });
+    return found != parent.children.end() ? found->get() : nullptr;
 }
 
 TreeItems BuildResultNodes(IIdentifyArray* results, bool sorted)
@@ -133,11 +140,24 @@ void SortAlphabetically(TreeItems& nodes)
         SortAlphabetically(node->children);
 }
 
+int CompareNumeric(const IdentifyTreeItem& a, const IdentifyTreeItem& b) noexcept
+{
+    const double first = NumberIn(a);
+    const double second = NumberIn(b);
+    return first > second ? 1 : second > first ? -1 : 0;
+}
+
 bool SortNumerically(TreeItems& nodes)
 {
     if (nodes.empty() || !nodes.front()->IsRecord())
         return false;
-    return (NumberIn(nodes.front()) != 0 || nodes.front()->label == L"0") && SortBy<double>(nodes, NumberIn);
+    if (NumberIn(*nodes.front()) == 0 && nodes.front()->label != L"0")
+        return false;
+    const auto before = [](const auto& a, const auto& b) { return CompareNumeric(*a, *b) < 0; };
+    if (std::ranges::is_sorted(nodes, before))
+        return false;
+    std::ranges::stable_sort(nodes, before);
+    return true;
 }
 
 } // namespace zuvo

@@ -49,8 +49,13 @@ struct IdentifyTreeItem
 
 IdentifyTreeItem& Append(TreeItems& nodes, IdentifyTreeItem node);
 
-// The first node that stands for the object, or null.
-IdentifyTreeItem* FindNode(const TreeItems& nodes, IUnknown* object) noexcept;
+// Of the nodes at one level, the first that stands for the object, or null.
+IdentifyTreeItem* FindRootNode(const TreeItems& nodes, IUnknown* object) noexcept;
+
+// The first child of that kind whose label is the text, in the same letter case, or null. The kind keeps a result
+// named as a sublayer from taking in the sublayer's results.
+IdentifyTreeItem* FindChildNodeByText(const IdentifyTreeItem& parent, IdentifyNodeKind kind,
+                                      std::wstring_view text) noexcept;
 
 // A node for each layer or table, with its results beneath it; those that belong to a sublayer stand under a node of
 // that name.
@@ -63,6 +68,9 @@ bool ComesAlphabeticallyBefore(const IdentifyTreeItem& a, const IdentifyTreeItem
 
 // At every depth.
 void SortAlphabetically(TreeItems& nodes);
+
+// By the numbers that the labels start with: negative, 0 or positive.
+int CompareNumeric(const IdentifyTreeItem& a, const IdentifyTreeItem& b) noexcept;
 
 // Only when the first is a record whose label starts with a number. True when the order has changed.
 bool SortNumerically(TreeItems& nodes);

@@ -48,6 +48,19 @@ private:
     ComPtr<IPropertySet> m_properties = Create<IPropertySet>(CLSID_PropertySet);
 };
 
+class LocatedResult final : public ComObject<FakeResult, ILocatedResult>
+{
+public:
+    LocatedResult(const wchar_t* name, ILayer* layer, IPoint* location) : ComObject(name, layer), m_location(location)
+    {
+    }
+
+    STDMETHODIMP get_Location(IPoint** location) noexcept override { return AnswerWith(location, m_location); }
+
+private:
+    ComPtr<IPoint> m_location;
+};
+
 // A raster layer without cells whose identify is the test's own code.
 class ScriptedLayer final : public ComObject<ILayerIdentify>
 {
@@ -65,9 +78,14 @@ public:
         return layer;
     }
 
-    STDMETHODIMP Identify(IGeometry*, IArray** results) noexcept override { return Answer(results, identify); }
+    STDMETHODIMP Identify(IGeometry* area, IArray** results) noexcept override
+    {
+        askedArea = area;
+        return Answer(results, identify);
+    }
 
-    std::function<ComPtr<IArray>()> identify;
+    std::function<ComPtr<IArray>()> identify = [] { return nullptr; };
+    ComPtr<IGeometry> askedArea; // of the last identify
 
 private:
     void FinalConstruct() override

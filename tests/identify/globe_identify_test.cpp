@@ -109,6 +109,21 @@ TEST_F(GlobeIdentify, OfWhatAClickListsOnlyTheSelectedResultFlashes)
     EXPECT_FALSE(host->IsFlashing(host->AtPlace(-30, 20)));
 }
 
+TEST_F(GlobeIdentify, TheLocationIsInOneOfThreeFormsOfDegrees)
+{
+    const auto isles =
+        MakeLayer({.name = L"Isles", .features = {{Box(10, -42, 12, -40), {L"Isle"}}}, .system = Epsg::Wgs84});
+    Open({isles});
+    window.Tool()->putref_Results(ArrayOf({ResultFor(isles, 1)}));
+    window.Tool()->ShowResultsWindow(VARIANT_TRUE, VARIANT_FALSE, VARIANT_TRUE);
+
+    EXPECT_EQ(window.UnitsMenu(),
+              (Lines{L"Decimal Degrees", L"Degrees Minutes Seconds (checked) (default)", L"Degrees Decimal Minutes"}));
+    EXPECT_EQ(window.LocationsIn({L"Decimal Degrees", L"Degrees Decimal Minutes", L"Degrees Minutes Seconds"}),
+              (Lines{L"11.000000  -41.000000 Decimal Degrees",
+                     L"11°00.000000'E  41°00.000000'S Degrees Decimal Minutes", L"11°00'00.000\"E  41°00'00.000\"S "}));
+}
+
 TEST_F(GlobeIdentify, ASolidBehindTheGlobeIsNeverHit)
 {
     Open({});

@@ -12,6 +12,18 @@ namespace zuvo::test
 namespace
 {
 
+Value BytesOf(std::string_view bytes)
+{
+    Value value;
+    value.vt = VT_ARRAY | VT_UI1;
+    value.parray = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.size()));
+    void* data = nullptr;
+    Check(SafeArrayAccessData(value.parray, &data));
+    std::ranges::copy(bytes, static_cast<char*>(data));
+    Check(SafeArrayUnaccessData(value.parray));
+    return value;
+}
+
 Lines FieldsOf(IUnknown* object)
 {
     Lines lines;
@@ -84,14 +96,16 @@ TEST(ResultNodes, AreSortedByAlphabetAndThenByNumber)
 
 TEST(FieldRows, FollowTheLayersSettingsAndNameCodesAndPlaceholders)
 {
-    const auto layer = MakeLayer({L"Pipes",
-                                  {{LineThrough({{0, 0}, {1, 1}}), {L"  Main ", 2, 0.3, L"{1}", L"<a/>"}}},
-                                  {{L"Name"},
-                                   {L"Kind", FieldType::Integer},
-                                   {L"Bore", FieldType::Double},
-                                   {L"Id", FieldType::Guid},
-                                   {L"Notes", FieldType::Xml},
-                                   {L"Plan", FieldType::Blob}}});
+    const auto layer =
+        MakeLayer({L"Pipes",
+                   {{LineThrough({{0, 0}, {1, 1}}), {L"  Main ", 2, 0.3, L"{1}", L"<a/>", BytesOf("%PDF")}}},
+                   {{L"Name"},
+                    {L"Kind", FieldType::Integer},
+                    {L"Bore", FieldType::Double},
+                    {L"Id", FieldType::Guid},
+                    {L"Notes", FieldType::Xml},
+                    {L"Plan", FieldType::Blob},
+                    {L"Scan", FieldType::Blob}}});
     const auto table = Require(layer, &IFeatureLayerInfo::get_FeatureTable);
     As<ISubtypes>(table)->put_SubtypeField(L"Kind");
     As<ISubtypes>(table)->AddSubtype(2, L"Water");
@@ -108,9 +122,9 @@ TEST(FieldRows, FollowTheLayersSettingsAndNameCodesAndPlaceholders)
     As<IOrderedFieldSettings>(layer)->MoveField(L"Bore", 0);
 
     EXPECT_EQ(FieldsOf(ResultFor(layer, 1)), (Lines{L"Width=0.30!", L"Shape=Polyline M", L"Name=Main", L"Kind=Water",
-                                                    L"Id={1}", L"Notes=<xml>", L"Plan=<null>"}));
+                                                    L"Id={1}", L"Notes=<xml>", L"Plan=<blob>", L"Scan=<null>"}));
     EXPECT_EQ(FieldsOf(feature), (Lines{L"OBJECTID=1", L"Shape=Polyline M", L"Name=  Main ", L"Kind=Water", L"Bore=0.3",
-                                        L"Id=<guid>", L"Notes=<xml>", L"Plan=<null>"}));
+                                        L"Id=<guid>", L"Notes=<xml>", L"Plan=<blob>", L"Scan=<null>"}));
     EXPECT_EQ(FieldsOf(As<IUnknown>(Make<RecordResult>(L"A", L"Depth", 5))), Lines{L"Depth=5"});
 
     const auto bores = Create<ICodedValueDomain>(CLSID_CodedValueDomain);

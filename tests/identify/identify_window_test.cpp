@@ -105,19 +105,45 @@ TEST_F(IdentifyPane, ShowsAFeatureOfAnotherSystemInTheChosenUnits)
     window.Tool()->putref_Results(ArrayOf({ResultFor(parcels, 1)}));
     window.Tool()->RefreshResultsWindow();
 
+    EXPECT_EQ(window.LocationsIn({L"Kilometers", L"Decimal Degrees", L"Degrees Minutes Seconds", L"MGRS"}),
+              (Lines{L"676.411  5,705.153 Kilometers", L"-0.460000  51.470000 Decimal Degrees",
+                     L"0°27'36.000\"W  51°28'12.000\"N ", L"30UXC7641105152  MGRS "}));
+    EXPECT_EQ(std::ranges::count(window.UnitsMenu(), L"Meters (default)"), 1);
+}
+
+TEST_F(IdentifyPane, ASelectedResultIsLocatedByThePointThatStandsForItsShape)
+{
+    parcels = MakeLayer({L"Shapes",
+                         {{LineThrough({{0, 0}, {300, 0}, {300, 100}}), {L"Bend"}},
+                          {MakeShape(CLSID_Multipoint, std::vector<Vertex>{{0, 0}, {10, 0}, {100, 40}}), {L"Scatter"}},
+                          {Box(100, 100, 300, 200), {L"Lot"}}}});
+    Restart();
+    const auto nowhere = Make<LocatedResult>(L"Nowhere", parcels, Create<IPoint>(CLSID_Point));
+    window.Tool()->putref_Results(
+        ArrayOf({ResultFor(parcels, 1), ResultFor(parcels, 2), ResultFor(parcels, 3), nowhere->Unknown()}));
+    window.Tool()->RefreshResultsWindow();
+
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"Kilometers", L"676.411  5,705.153 Kilometers"},
-        {L"Decimal Degrees", L"-0.460000  51.470000 Decimal Degrees"},
-        {L"Degrees Minutes Seconds", L"0°27'36.000\"W  51°28'12.000\"N "},
-        {L"MGRS", L"30UXC7641105152  MGRS "},
+        {L"Bend", L"200.000  0.000 Meters"}, // halfway along the line, not the middle of its extent
+        {L"Scatter", L"50.000  20.000 Meters"},
+        {L"Lot", L"200.000  150.000 Meters"},
+        {L"Nowhere", L"Undefined"},
     };
-    for (const auto& [unit, expected] : cases)
+    for (const auto& [node, expected] : cases)
     {
-        const MenuAnswer menu({unit});
-        ClickButton(window.Pane(), IDC_INFO_UNITS);
+        window.SelectNode(node);
         EXPECT_EQ(window.Location(), expected);
-        EXPECT_TRUE(menu.Item(L"Meters").isDefault);
     }
+}
+
+TEST_F(IdentifyPane, APointBeyondThePoleKeepsTheLayoutOfTheChosenUnit)
+{
+    parcels = MakeLayer({.name = L"Stars", .features = {{PointAt(10, 100), {L"Polaris"}}}, .system = Epsg::Wgs84});
+    Restart({.extent = {-180, -180, 180, 180}, .system = Epsg::Wgs84});
+    window.Tool()->putref_Results(ArrayOf({ResultFor(parcels, 1)}));
+    window.Tool()->RefreshResultsWindow();
+    EXPECT_EQ(window.Location(), L"10.000  100.000 ");
+    EXPECT_EQ(window.LocationsIn({L"MGRS"}), Lines{L"10.000  100.000  Decimal Degrees "});
 }
 
 TEST_F(IdentifyPane, AdoptsAResultsWindowAndForgetsOneThatItsOwnerDestroyed)

@@ -1,5 +1,7 @@
 #include "common/registry.h"
 #include "fakes.h"
+#include "identify/identify_helpers.h"
+#include "platform/host_settings.h"
 #include "support/identify_window.h"
 #include "support/menus.h"
 #include "support/test_host.h"
@@ -21,6 +23,31 @@ ComPtr<IFeatureLayerInfo> Parcels()
 {
     return MakeLayer({L"Parcels", {{Box(250, 250, 390, 390), {L"North"}}, {Box(250, 50, 390, 200), {L"South"}}}});
 }
+
+// Refuses the result of that name, as a collection that cannot grow would.
+class CrampedResults final : public ComObject<IIdentifyArray>
+{
+public:
+    explicit CrampedResults(std::wstring refused) : m_refused(std::move(refused)) {}
+
+    STDMETHODIMP get_Count(long* count) noexcept override { return m_inner->get_Count(count); }
+    STDMETHODIMP get_Element(long index, IUnknown** object, ILayer** layer) noexcept override
+    {
+        return m_inner->get_Element(index, object, layer);
+    }
+    STDMETHODIMP Add(IUnknown* object, ILayer* layer) noexcept override
+    {
+        if (Get(As<IIdentifyTarget>(object), &IIdentifyTarget::get_Name) == m_refused)
+            return E_OUTOFMEMORY;
+        return m_inner->Add(object, layer);
+    }
+    STDMETHODIMP Remove(long index) noexcept override { return m_inner->Remove(index); }
+    STDMETHODIMP RemoveAll() noexcept override { return m_inner->RemoveAll(); }
+
+private:
+    std::wstring m_refused;
+    ComPtr<IIdentifyArray> m_inner = Create<IIdentifyArray>(CLSID_IdentifyArray);
+};
 
 struct MapIdentify : testing::Test
 {
@@ -113,6 +140,66 @@ TEST_F(MapIdentify, TheChooserDecidesWhichLayersABoxAsks)
     host->FocusMap()->RemoveLayer(LayersOf(host->FocusMap()).back());
     EXPECT_EQ(DropDownChoice(window.Chooser()), L"<All layers>");
     EXPECT_EQ(DropDownEntries(window.Chooser()).back(), L"Parcels");
+}
+
+TEST_F(MapIdentify, TheSearchAreaReachesTheToleranceBeyondTheClickOrTheBox)
+{
+    struct Case
+    {
+        zuvoHook kind;
+        int hostTolerance;
+        int viewerTolerance;
+        POINT press;
+        POINT release;
+        RECT searched;
+    };
+    const Case cases[] = {
+        {zuvoHook::MapControl, 3, 7, {100, 80}, {100, 80}, {97, 77, 103, 83}},
+        {zuvoHook::MapControl, 3, 7, {200, 150}, {10, 20}, {7, 17, 203, 153}},
+        {zuvoHook::DocumentViewer, 7, 0, {100, 80}, {100, 80}, {100, 80, 100, 80}},
+        {zuvoHook::DocumentViewer, 7, 3, {200, 150}, {10, 20}, {7, 17, 203, 153}},
+    };
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(&entry - cases);
+        const auto scripted = Make<ScriptedLayer>();
+        Open({As<ILayer>(scripted)}, {.kind = entry.kind});
+        host->Set(HostSetting::SearchTolerance, entry.hostTolerance);
+        host->Set(L"IdentifySearchTolerance", entry.viewerTolerance);
+        host->Drag(entry.press, entry.release);
+
+        const Vertex topLeft = host->PositionAt({entry.searched.left, entry.searched.top});
+        const Vertex bottomRight = host->PositionAt({entry.searched.right, entry.searched.bottom});
+        EXPECT_EQ(Require(scripted->askedArea, &IGeometry::get_Bounds),
+                  (Bounds{topLeft.x, bottomRight.y, bottomRight.x, topLeft.y}));
+    }
+    EXPECT_EQ(IdentifySearchTolerance(CHookHelper()), 3);
+}
+
+TEST_F(MapIdentify, AResultThatTheCollectionCannotTakeIsLeftOutOfTheRun)
+{
+    Open({Wells(), Parcels()});
+    window.Tool()->putref_Results(Make<CrampedResults>(L"Dry")->Unknown());
+    ChooseDropDownEntry(window.Chooser(), L"<All layers>");
+    DragOverNorth();
+    EXPECT_EQ(window.Lines(), (Lines{L"Wells", L"  Deep", L"  Old", L"Parcels", L"  North"}));
+    EXPECT_EQ(window.Count(), L"Identified 3 features");
+}
+
+TEST_F(MapIdentify, ControlOpensOrClosesEveryLayerWithTheOneClicked)
+{
+    Open({Wells(), Parcels()});
+    ChooseDropDownEntry(window.Chooser(), L"<All layers>");
+    DragOverNorth();
+    const HeldKey control(VK_CONTROL);
+    window.ToggleNode(L"Wells");
+    EXPECT_FALSE(window.IsExpanded(L"Wells"));
+    EXPECT_FALSE(window.IsExpanded(L"Parcels"));
+
+    window.SelectNode(L"Parcels");
+    Send(window.Tree(), WM_KEYDOWN, VK_OEM_PLUS);
+    EXPECT_TRUE(window.IsExpanded(L"Wells"));
+    EXPECT_TRUE(window.IsExpanded(L"Parcels"));
 }
 
 TEST_F(MapIdentify, TheNextRunKeepsTheSelectedFeatureAndClosedLayers)

@@ -80,6 +80,79 @@ TEST_F(TreeMenu, OffersWhatTheHostAndTheNodeAllow)
                      L"Sort Ascending", L"Show Relates With Field Properties (checked)", L"-", L"Copy Record"}));
 }
 
+TEST_F(TreeMenu, FlashesTheNodeUnderTheMouse)
+{
+    Open();
+    host->HoldFlashes();
+    window.SelectNode(L"100");
+    EXPECT_TRUE(host->IsFlashing(host->At(340, 340)));
+
+    RECT row{};
+    ASSERT_TRUE(TreeView_GetItemRect(window.Tree(), window.Node(L"9"), &row, TRUE));
+    POINT onRow{(row.left + row.right) / 2, (row.top + row.bottom) / 2};
+    ClientToScreen(window.Tree(), &onRow);
+    const MenuAnswer menu({L"Flash"});
+    Send(window.Tree(), WM_CONTEXTMENU, window.Tree(), MAKELPARAM(onRow.x, onRow.y));
+    EXPECT_TRUE(host->IsFlashing(host->At(320, 320)));
+    EXPECT_FALSE(host->IsFlashing(host->At(340, 340)));
+}
+
+TEST_F(TreeMenu, FromTheKeyboardOpensUnderTheSelectedRowOrInTheCorner)
+{
+    Open();
+    const auto openedAt = [&] {
+        const MenuAnswer menu;
+        Send(window.Tree(), WM_CONTEXTMENU, window.Tree(), MAKELPARAM(-1, -1));
+        POINT inTree = menu.Position();
+        ScreenToClient(window.Tree(), &inTree);
+        return std::pair(inTree.x, inTree.y);
+    };
+    RECT row{};
+    TreeView_GetItemRect(window.Tree(), window.Node(L"9"), &row, FALSE);
+    window.SelectNode(L"9");
+    EXPECT_EQ(openedAt(), std::pair(0L, row.bottom));
+
+    // One row is left in sight, and it is not the selected one.
+    SetWindowPos(window.Tree(), nullptr, 0, 0, ClientRect(window.Tree()).right, row.bottom - row.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    window.SelectNode(L"10");
+    Send(window.Tree(), TVM_SELECTITEM, TVGN_FIRSTVISIBLE, window.Node(L"100"));
+    EXPECT_EQ(openedAt(), std::pair(0L, 0L));
+}
+
+TEST_F(TreeMenu, WithoutAnyShapeTheFirstResultThatHasNoneFlashesItself)
+{
+    class Shapeless final : public ComObject<FakeResult, ISelfFlashingResult>
+    {
+    public:
+        Shapeless(const wchar_t* name, ILayer* layer) : ComObject(name, layer) {}
+
+        STDMETHODIMP FlashOn(IScreenDisplay* display) noexcept override
+        {
+            flashedOn = display;
+            return S_OK;
+        }
+
+        ComPtr<IScreenDisplay> flashedOn;
+    };
+
+    Open();
+    const auto plots = MakeLayer({L"Plots", {{Box(0, 0, 10, 10), {L"Bare"}}}});
+    const auto bare = FeatureOf(plots, 1);
+    Check(bare->putref_Shape(nullptr));
+    const auto first = Make<Shapeless>(L"First", plots);
+    const auto second = Make<Shapeless>(L"Second", plots);
+    const auto results = Create<IIdentifyArray>(CLSID_IdentifyArray);
+    for (IUnknown* object : {static_cast<IUnknown*>(bare), first->Unknown(), second->Unknown()})
+        Check(results->Add(object, plots));
+    window.Tool()->putref_Results(results);
+    window.Tool()->ShowResultsWindow(VARIANT_TRUE, VARIANT_FALSE, VARIANT_FALSE);
+
+    window.SelectNode(L"Plots");
+    EXPECT_TRUE(SameObject(first->flashedOn, host->Helper().AppDisplay()));
+    EXPECT_FALSE(second->flashedOn);
+}
+
 TEST_F(TreeMenu, ARasterCellHasNoFeatureActions)
 {
     host.emplace(std::vector<ComPtr<ILayer>>{MakeRasterLayer(L"Photo", {0, 0, 400, 400}, RGB(1, 2, 3))},

@@ -1,6 +1,7 @@
 #include "support/identify_window.h"
 
 #include "framework/text.h"
+#include "support/menus.h"
 
 #include <cstring>
 
@@ -99,6 +100,25 @@ void IdentifyWindow::SelectFields(std::initializer_list<int> rows) const
     ListView_SetItemState(List(), -1, 0, LVIS_SELECTED);
     for (const int row : rows)
         ListView_SetItemState(List(), row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+std::vector<std::wstring> IdentifyWindow::UnitsMenu() const
+{
+    const MenuAnswer menu;
+    ClickButton(Pane(), IDC_INFO_UNITS);
+    return menu.Lines();
+}
+
+std::vector<std::wstring> IdentifyWindow::LocationsIn(std::initializer_list<std::wstring> units) const
+{
+    std::vector<std::wstring> locations;
+    for (const std::wstring& unit : units)
+    {
+        const MenuAnswer menu({unit});
+        ClickButton(Pane(), IDC_INFO_UNITS);
+        locations.push_back(Location());
+    }
+    return locations;
 }
 
 std::wstring IdentifyWindow::Status(int part) const

@@ -42,6 +42,12 @@ public:
     // The last one gets the focus.
     void SelectFields(std::initializer_list<int> rows) const;
 
+    // The units menu of the location line, read as `MenuAnswer::Lines` reads it, and dismissed.
+    std::vector<std::wstring> UnitsMenu() const;
+
+    // The location line after each unit is chosen from that menu in turn.
+    std::vector<std::wstring> LocationsIn(std::initializer_list<std::wstring> units) const;
+
 private:
     HWND StatusBar() const { return WindowOfClass(STATUSCLASSNAMEW, Handle()); }
     std::wstring Status(int part) const;
