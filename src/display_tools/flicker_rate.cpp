@@ -38,10 +38,11 @@ HWND CreatePart(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, co
     return window;
 }
 
-// Unsigned, so that a stored negative number counts as too slow.
+// Unsigned, so that a stored negative number counts as too slow. The type is not checked: a shorter value replaces
+// only the low bytes of the default.
 DWORD StoredRate()
 {
-    DWORD rate = 0;
+    DWORD rate = DefaultRate;
     DWORD size = sizeof rate;
     const auto key = RegistryKey::Open(HKEY_CURRENT_USER, SettingsKey);
     const bool read = key && RegQueryValueExW(key.Handle(), RateValue, nullptr, nullptr, reinterpret_cast<BYTE*>(&rate),
