@@ -116,7 +116,7 @@ void CControlsFlickerRateToolControl::CreateWindows()
                            SpinBounds, parent, IDC_FLICKER_RATE_SPIN);
     Send(spin, UDM_SETRANGE32, 1, LastSpinPosition);
 
-    ThrowUnless(m_edit.Attach(edit, [this](const Message& message) { return OnEditMessage(message); }));
+    ThrowUnless(m_edit.Attach(edit, [this](const Message& message) { return EditSubclassProc(message); }));
     ThrowUnless(m_spinSpeedParent.Attach(parent, [this](const Message& message) { return OnParentMessage(message); }));
     m_holder = std::move(holder);
 }
@@ -139,7 +139,7 @@ Reply CControlsFlickerRateToolControl::OnParentMessage(const Message& message)
     return TRUE;
 }
 
-Reply CControlsFlickerRateToolControl::OnEditMessage(const Message& message) const
+Reply CControlsFlickerRateToolControl::EditSubclassProc(const Message& message) const
 {
     if (message.id == WM_KEYUP && (message.wParam == VK_TAB || message.wParam == VK_RETURN))
         Send(m_spinSpeedParent.Handle(), WM_COMMAND, MAKEWPARAM(0, TextEntered));
