@@ -72,7 +72,7 @@ void FlickerCommand::OnFlickerTimer()
     const ComPtr<IUnknown> self = Unknown();
     m_timer.Stop();
     ScopeExit stopOnFailure([&] { Stop(); });
-    Blink(FlickerRate());
+    ShowHiddenLayerImage(FlickerRate());
     if (m_flickering)
         Schedule();
     stopOnFailure.Dismiss();

@@ -23,7 +23,7 @@ protected:
     FlickerCommand(unsigned categoryId, const wchar_t* name, UINT_PTR timerId, const wchar_t* windowProperty);
 
     // Shows the view without the layer for one period, during which it holds the thread. Throwing ends the flicker.
-    virtual void Blink(long rate) = 0;
+    virtual void ShowHiddenLayerImage(long rate) = 0;
 
     void FinalRelease() noexcept override;
 

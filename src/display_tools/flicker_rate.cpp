@@ -38,10 +38,11 @@ HWND CreatePart(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, co
     return window;
 }
 
-// Unsigned, so that a stored negative number counts as too slow.
+// Unsigned, so that a stored negative number counts as too slow. The type is not checked: a shorter value replaces
+// only the low bytes of the default.
 DWORD StoredRate()
 {
-    DWORD rate = 0;
+    DWORD rate = DefaultRate;
     DWORD size = sizeof rate;
     const auto key = RegistryKey::Open(HKEY_CURRENT_USER, SettingsKey);
     const bool read = key && RegQueryValueExW(key.Handle(), RateValue, nullptr, nullptr, reinterpret_cast<BYTE*>(&rate),
@@ -115,7 +116,7 @@ void CControlsFlickerRateToolControl::CreateWindows()
                            SpinBounds, parent, IDC_FLICKER_RATE_SPIN);
     Send(spin, UDM_SETRANGE32, 1, LastSpinPosition);
 
-    ThrowUnless(m_edit.Attach(edit, [this](const Message& message) { return OnEditMessage(message); }));
+    ThrowUnless(m_edit.Attach(edit, [this](const Message& message) { return EditSubclassProc(message); }));
     ThrowUnless(m_spinSpeedParent.Attach(parent, [this](const Message& message) { return OnParentMessage(message); }));
     m_holder = std::move(holder);
 }
@@ -138,7 +139,7 @@ Reply CControlsFlickerRateToolControl::OnParentMessage(const Message& message)
     return TRUE;
 }
 
-Reply CControlsFlickerRateToolControl::OnEditMessage(const Message& message) const
+Reply CControlsFlickerRateToolControl::EditSubclassProc(const Message& message) const
 {
     if (message.id == WM_KEYUP && (message.wParam == VK_TAB || message.wParam == VK_RETURN))
         Send(m_spinSpeedParent.Handle(), WM_COMMAND, MAKEWPARAM(0, TextEntered));

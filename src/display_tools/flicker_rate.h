@@ -30,7 +30,7 @@ public:
 private:
     void CreateWindows();
     Reply OnParentMessage(const Message& message);
-    Reply OnEditMessage(const Message& message) const;
+    Reply EditSubclassProc(const Message& message) const;
 
     void StepRate(long delta);
     void SetRateText(const wchar_t* text);

@@ -73,7 +73,7 @@ void CControlsGlobeFlickerCommand::BuildImages() noexcept
     Guard([&] { m_snapshots.Update(Display(), FlickerLayer(), Scope()); });
 }
 
-void CControlsGlobeFlickerCommand::Blink(long rate)
+void CControlsGlobeFlickerCommand::ShowHiddenLayerImage(long rate)
 {
     BuildImages();
     const auto viewer = FirstViewer(Display());

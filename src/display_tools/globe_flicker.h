@@ -25,7 +25,7 @@ public:
 
 private:
     void OnHookHelperEvent(long code) override;
-    void Blink(long rate) override;
+    void ShowHiddenLayerImage(long rate) override;
 
     void BuildImages() noexcept;
     ComPtr<IGlobeDisplay> Display() const noexcept { return Get(m_hook, &CHookHelper::get_GlobeDisplay); }

@@ -159,7 +159,7 @@ void CControlsMapFlickerCommand::BuildHiddenLayerImage() noexcept
     Guard([&] { m_picture.Update(m_hook, FlickerLayer(), Scope()); });
 }
 
-void CControlsMapFlickerCommand::Blink(long rate)
+void CControlsMapFlickerCommand::ShowHiddenLayerImage(long rate)
 {
     BuildHiddenLayerImage();
     const auto display = m_hook.FocusScreen();

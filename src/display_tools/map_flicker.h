@@ -52,7 +52,7 @@ private:
     void FinalRelease() noexcept override;
     void OnHookHelperEvent(long code) override;
     void OnDynamicMapFrame() override;
-    void Blink(long rate) override;
+    void ShowHiddenLayerImage(long rate) override;
 
     HRESULT OnViewMoved() noexcept;
     void StopTimerFlicker() noexcept;

@@ -113,11 +113,16 @@ Reply CTransparencyControl::OnNotify(NMHDR& notification)
 {
     if (notification.idFrom != IDC_TRANSPARENCY_SLIDER || notification.code != static_cast<UINT>(NM_RELEASEDCAPTURE))
         return Unhandled;
+    OnReleasedCapture(notification.hwndFrom);
+    return 0;
+}
+
+void CTransparencyControl::OnReleasedCapture(HWND slider) noexcept
+{
     if (m_changed)
         Close();
     else if (!m_closing)
-        SetCapture(notification.hwndFrom);
-    return 0;
+        SetCapture(slider);
 }
 
 void CTransparencyControl::OnButtonDown(POINT point) noexcept

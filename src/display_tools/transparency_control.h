@@ -37,6 +37,7 @@ private:
     bool OnInitDialog(LPARAM) override;
     Reply OnCommand(int id, UINT code) override;
     Reply OnNotify(NMHDR& notification) override;
+    void OnReleasedCapture(HWND slider) noexcept;
     void OnButtonDown(POINT point) noexcept;
     void OnVScroll();
     static Reply OnCtlColor(const Message& message, const Background& background) noexcept;

@@ -7,12 +7,13 @@
 namespace zuvo
 {
 
+// The window stays, and goes with its owner; its pages then hear E_FAIL from this object.
 void FindDlg::FinalRelease() noexcept
 {
     m_viewEvents.Disconnect();
     Disconnect();
-    if (const auto window = OpenWindow())
-        window->Destroy();
+    if (const auto window = m_window.lock())
+        window->DetachEvents();
 }
 
 std::shared_ptr<CFindDlg> FindDlg::OpenWindow() const noexcept
@@ -42,9 +43,8 @@ STDMETHODIMP FindDlg::Create(IDispatch* hook) noexcept
         window->SetHook(hook);
         Connect(Get(m_hook, &CHookActions::get_HookHelperObject));
 
-        const auto view = Get(m_hook, &CHookActions::get_FocusMapActiveView);
-        m_viewEvents.Connect(this, view);
-        ThrowUnless(!view || m_viewEvents.Source());
+        Check(m_viewEvents.MakeConnector());
+        m_viewEvents.Connect(this, Get(m_hook, &CHookActions::get_FocusMapActiveView));
         ThrowUnless(window->Create(OrFallbackWindow(Require(m_hook, &CHookActions::get_hWnd))));
     });
 }

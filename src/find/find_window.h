@@ -21,8 +21,9 @@ namespace zuvo
 class CFindDlg final : public CBaseDlg<CFindDlg>, public std::enable_shared_from_this<CFindDlg>
 {
 public:
-    // `events` is not owned, and must outlive the window.
+    // `events` is not owned, and must live until `DetachEvents`.
     CFindDlg(const GUID& pageCategory, IFindTabEvents* events);
+    void DetachEvents() noexcept { m_events->Detach(); }
 
     void SetHook(IDispatch* hook) noexcept { m_hook.putref_Hook(hook); }
     ComPtr<IUnknown> GetHookTarget() const { return Require(m_hook, &CHookActions::get_HookTarget); }

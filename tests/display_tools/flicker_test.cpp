@@ -158,6 +158,18 @@ TEST_F(GlobeFlicker, BlinksFollowsTheCameraAndStopsWhenTheContentsChange)
     EXPECT_FALSE(KillTimer(host.ViewWindow(), 210));
 }
 
+TEST_F(Flicker, IsDisabledInAPageLayoutAndWithoutItsPermission)
+{
+    const auto command = host.AddCommand(CLSID_ControlsMapFlickerCommand);
+    EXPECT_TRUE(Get(command, &ICommand::get_Enabled));
+    host.Permit(Permission::LayerEffects, false);
+    EXPECT_FALSE(Get(command, &ICommand::get_Enabled));
+
+    const TestHost layout({middle}, {.kind = zuvoHook::PageLayoutControl});
+    Choose(middle);
+    EXPECT_FALSE(Get(layout.AddCommand(CLSID_ControlsMapFlickerCommand), &ICommand::get_Enabled));
+}
+
 TEST_F(Flicker, TheStoredRateIsBroughtIntoBounds)
 {
     const auto control = Create<ICommand>(CLSID_ControlsFlickerRateToolControl);
@@ -170,6 +182,12 @@ TEST_F(Flicker, TheStoredRateIsBroughtIntoBounds)
         control->OnCreate(nullptr);
         EXPECT_EQ(Get(State(), &ILayerDisplayState::get_FlickerRate), rate) << stored;
     }
+
+    constexpr BYTE LowByte = 0x2C; // over the default's 0x01F4
+    Check(HRESULT_FROM_WIN32(RegSetValueExW(RegistryKey::Open(HKEY_CURRENT_USER, SettingsKey, KEY_WRITE).Handle(),
+                                            L"FlickerRate", 0, REG_BINARY, &LowByte, sizeof LowByte)));
+    control->OnCreate(nullptr);
+    EXPECT_EQ(Get(State(), &ILayerDisplayState::get_FlickerRate), 0x012C);
 }
 
 TEST_F(Flicker, EachRateControlAppliesItsOwnTextAndArrows)

@@ -4,6 +4,7 @@
 #include "resources/picture_ids.h"
 #include "support/failures.h"
 #include "support/leak_check.h"
+#include "support/ui.h"
 
 namespace zuvo::test
 {
@@ -54,6 +55,35 @@ TEST_F(Swipe, PeelsTheLayerOffFromEachEdgeAndPutsItBack)
         }
     }
     EXPECT_FALSE(Get(top, &ILayer::get_Visible));
+}
+
+TEST_F(Swipe, ItsCursorShowsTheEdgeTheWholeDisplayAndTheSwipeUnderWay)
+{
+    host.UseTool(CLSID_ControlsMapSwipeTool);
+    const struct
+    {
+        POINT at;
+        UINT idle, swiping;
+    } cases[] = {{{10, 200}, IDCUR_SWIPE_RIGHT, IDCUR_SWIPING_HORIZONTALLY},
+                 {{390, 200}, IDCUR_SWIPE_LEFT, IDCUR_SWIPING_HORIZONTALLY},
+                 {{200, 10}, IDCUR_SWIPE_DOWN, IDCUR_SWIPING_VERTICALLY},
+                 {{200, 390}, IDCUR_SWIPE_UP, IDCUR_SWIPING_VERTICALLY},
+                 {{200, 200}, IDCUR_SWIPE_NO_DIRECTION, IDCUR_SWIPE_NO_DIRECTION}};
+    for (const auto& [at, idle, swiping] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+        host.Move(at);
+        EXPECT_EQ(host.Cursor(), ResourceCursor(idle));
+        for (const UINT key : {VK_CONTROL, VK_SHIFT})
+        {
+            const HeldKey held(key);
+            EXPECT_EQ(host.Cursor(), ResourceCursor(IDCUR_SWIPE_WHOLE));
+        }
+        host.Press(at);
+        host.Move({200, 200});
+        EXPECT_EQ(host.Cursor(), ResourceCursor(swiping));
+        host.Release({200, 200});
+    }
 }
 
 TEST_F(Swipe, TheSettingAndTheChoiceSayWhichLayersGo)

@@ -57,7 +57,12 @@ TEST(SliderScale, EveryValueComesBackFromItsPosition)
         EXPECT_EQ(signedScale.PositionToValue(0), 100);
         EXPECT_EQ(signedScale.PositionToValue(signedScale.LastPosition()), -100);
         EXPECT_EQ(signedScale.Label(5), L"+5 %");
-        EXPECT_EQ(percent.Clamp(-5), 0);
+        for (const auto& [value, percentValue, signedValue] :
+             {std::tuple(-150L, 0L, -100L), {-5, 0, -5}, {100, 100, 100}, {101, 100, 100}, {150, 100, 100}})
+        {
+            EXPECT_EQ(percent.Clamp(value), percentValue) << value;
+            EXPECT_EQ(signedScale.Clamp(value), signedValue) << value;
+        }
     }
     EXPECT_EQ(SliderScale(SliderMode::Signed, 0).PositionToValue(0), 100);
 }

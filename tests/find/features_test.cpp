@@ -1,5 +1,6 @@
 #include "find/row_order.h"
 #include "find/search_scope.h"
+#include "platform/cancel_tracker.h"
 #include "platform/field_settings.h"
 #include "platform/find.h"
 #include "platform/subtypes.h"
@@ -34,6 +35,72 @@ ComPtr<IFeatureLayerInfo> Named(const std::wstring& name)
 {
     return MakeLayer({name.c_str(), {{PointAt(1, 1), {name + L" hit"}}}, {{L"NAME"}}});
 }
+
+// A layer of the platform whose search is the test's own: it answers one result, which keeps the map that it was found
+// in, and runs `during` first.
+class StandInLayer final : public ComObject<ISearchableLayer>
+{
+public:
+    explicit StandInLayer(std::wstring name) : m_name(std::move(name)) {}
+
+    ComPtr<ILayer> Layer() const { return As<ILayer>(m_inner); }
+    IUnknown* FoundIn() const noexcept { return m_result->map; }
+
+    STDMETHODIMP Find(BSTR, BOOL, VARIANT, ITrackCancel* tracker, IArray** results) noexcept override
+    {
+        return Answer(results, [&] {
+            during();
+            cancelled = !KeepGoing(tracker);
+            auto array = Create<IArray>(CLSID_ObjectArray);
+            Check(array->Add(m_result->Unknown()));
+            return array;
+        });
+    }
+    STDMETHODIMP get_SearchFields(VARIANT* fields) noexcept override
+    {
+        return Answer(fields, [] { return Variant::ArrayOf(std::span(&FieldName, 1)); });
+    }
+
+    std::function<void()> during = [] {};
+    bool cancelled = false;
+
+private:
+    static inline const std::wstring FieldName = L"NAME";
+
+    struct Result final : ComObject<IFindResultText, IFindResultMap>
+    {
+        explicit Result(std::wstring layer) : layerName(std::move(layer)) {}
+
+        STDMETHODIMP get_Text(BSTR* text) noexcept override { return AnswerWith(text, layerName + L" hit"); }
+        STDMETHODIMP get_FieldName(BSTR* name) noexcept override { return AnswerWith(name, FieldName); }
+        STDMETHODIMP get_LayerName(BSTR* name) noexcept override { return AnswerWith(name, layerName); }
+        // Only the identity, for the map holds the layer that holds this result.
+        STDMETHODIMP putref_Map(IBasicMap* found) noexcept override
+        {
+            map = As<IUnknown>(found).Get();
+            return S_OK;
+        }
+
+        std::wstring layerName;
+        IUnknown* map = nullptr;
+    };
+
+    void FinalConstruct() override
+    {
+        Check(NqCreateInstance(CLSID_FeatureLayer, Unknown(), CLSCTX_ALL, IID_IUnknown, m_inner.PutVoid()));
+        Check(Layer()->put_Name(Bstr(m_name).Get()));
+    }
+
+    HRESULT QueryOwnInterface(REFIID iid, void** result) noexcept override
+    {
+        const HRESULT own = ComObject::QueryOwnInterface(iid, result);
+        return own == E_NOINTERFACE && m_inner ? m_inner->QueryInterface(iid, result) : own;
+    }
+
+    std::wstring m_name;
+    ComPtr<IUnknown> m_inner;
+    const ComPtr<Result> m_result = Make<Result>(m_name);
+};
 
 class Features : public testing::Test
 {
@@ -214,6 +281,29 @@ TEST_F(Features, ASearchEndsBetweenLayers)
         m_host->Close();
     });
     EXPECT_FALSE(IsWindow(ui.Handle()));
+}
+
+TEST_F(Features, StopCancelsTheLayerSearchUnderWayAndEndsTheSearchAfterIt)
+{
+    const auto slow = Make<StandInLayer>(L"Slow");
+    const FindUi ui = Open({Named(L"First"), slow->Layer(), Named(L"Last")});
+    slow->during = [&] { ui.Press(IDC_FIND_STOP); };
+    ui.Search(L"hit");
+    EXPECT_TRUE(slow->cancelled);
+    EXPECT_EQ(ui.Column(1), (Texts{L"First", L"Slow"}));
+}
+
+TEST_F(Features, EachResultOfAllDataFramesKnowsItsOwnMap)
+{
+    const auto first = Make<StandInLayer>(L"First frame");
+    const auto second = Make<StandInLayer>(L"Second frame");
+    const FindUi ui =
+        Open({first->Layer()}, {.kind = zuvoHook::PageLayoutControl, .secondMapLayers = {second->Layer()}});
+    ChooseDropDownEntry(ui.Item(IDC_FEATURES_LAYER), L"<All layers in all data frames>");
+    ui.Search(L"hit");
+    EXPECT_EQ(ui.Column(1), (Texts{L"First frame", L"Second frame"}));
+    EXPECT_EQ(first->FoundIn(), As<IUnknown>(m_host->Map(0)).Get());
+    EXPECT_EQ(second->FoundIn(), As<IUnknown>(m_host->Map(1)).Get());
 }
 
 TEST_F(Features, SortedRowsKeepTheirObjects)

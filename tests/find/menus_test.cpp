@@ -95,6 +95,82 @@ Texts LabelsOf(const Gathered& gathered)
     return labels;
 }
 
+// The host's hook, which notes the code of every stock action that it is asked about and told to do.
+class RecordingHook final : public ComObject<IDispatch, IHookHelper, IStockActions>
+{
+public:
+    explicit RecordingHook(IDispatch* hook) : m_host(As<IHookHelper>(hook)), m_actions(As<IStockActions>(hook)) {}
+
+    std::vector<HookAction> asked, done;
+
+    STDMETHODIMP CanDo(HookAction action, IArray* objects, IArray* layers, VARIANT_BOOL* enabled) noexcept override
+    {
+        asked.push_back(action);
+        return m_actions->CanDo(action, objects, layers, enabled);
+    }
+    STDMETHODIMP Do(HookAction action, IArray* objects, IArray* layers, IStringArray* labels) noexcept override
+    {
+        done.push_back(action);
+        return m_actions->Do(action, objects, layers, labels);
+    }
+
+    STDMETHODIMP GetTypeInfoCount(UINT* count) noexcept override { return AnswerWith(count, 0U); }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) noexcept override { return DISP_E_BADINDEX; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) noexcept override { return DISP_E_UNKNOWNNAME; }
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) noexcept override
+    {
+        return DISP_E_MEMBERNOTFOUND;
+    }
+
+    STDMETHODIMP get_HookType(zuvoHook* type) noexcept override { return m_host->get_HookType(type); }
+    STDMETHODIMP get_IsRunning(VARIANT_BOOL* running) noexcept override { return m_host->get_IsRunning(running); }
+    STDMETHODIMP get_hWnd(HWND* window) noexcept override { return m_host->get_hWnd(window); }
+    STDMETHODIMP get_ActiveView(IActiveView** view) noexcept override { return m_host->get_ActiveView(view); }
+    STDMETHODIMP get_FocusMap(IMap** map) noexcept override { return m_host->get_FocusMap(map); }
+    STDMETHODIMP get_PageLayout(IPageLayout** layout) noexcept override { return m_host->get_PageLayout(layout); }
+    STDMETHODIMP get_Maps(IArray** maps) noexcept override { return m_host->get_Maps(maps); }
+    STDMETHODIMP UpdateFocusMap(long x, long y) noexcept override { return m_host->UpdateFocusMap(x, y); }
+    STDMETHODIMP get_Setting(const wchar_t* name, VARIANT* value) noexcept override
+    {
+        return m_host->get_Setting(name, value);
+    }
+    STDMETHODIMP put_Setting(const wchar_t* name, VARIANT value) noexcept override
+    {
+        return m_host->put_Setting(name, value);
+    }
+    STDMETHODIMP get_SearchTolerancePixels(long* pixels) noexcept override
+    {
+        return m_host->get_SearchTolerancePixels(pixels);
+    }
+    STDMETHODIMP HasPermission(Permission permission, VARIANT_BOOL* granted) noexcept override
+    {
+        return m_host->HasPermission(permission, granted);
+    }
+    STDMETHODIMP get_HyperlinkBase(BSTR* base) noexcept override { return m_host->get_HyperlinkBase(base); }
+    STDMETHODIMP get_DocumentFilename(BSTR* path) noexcept override { return m_host->get_DocumentFilename(path); }
+    STDMETHODIMP get_CanFireAction(VARIANT_BOOL* can) noexcept override { return m_host->get_CanFireAction(can); }
+    STDMETHODIMP FireAction(HostAction action, VARIANT arguments, VARIANT_BOOL* handled) noexcept override
+    {
+        return m_host->FireAction(action, arguments, handled);
+    }
+    STDMETHODIMP LaunchPath(const wchar_t* path) noexcept override { return m_host->LaunchPath(path); }
+    STDMETHODIMP StartStatistics(VARIANT_BOOL* started) noexcept override { return m_host->StartStatistics(started); }
+    STDMETHODIMP FinishStatistics(const wchar_t* text) noexcept override { return m_host->FinishStatistics(text); }
+    STDMETHODIMP get_CurrentTool(IUnknown** tool) noexcept override { return m_host->get_CurrentTool(tool); }
+    STDMETHODIMP putref_CurrentTool(IUnknown* tool) noexcept override { return m_host->putref_CurrentTool(tool); }
+
+private:
+    // The host's other interfaces, such as that of a globe, are its own.
+    HRESULT QueryOwnInterface(REFIID iid, void** result) noexcept override
+    {
+        const HRESULT own = ComObject::QueryOwnInterface(iid, result);
+        return own == E_NOINTERFACE ? m_host->QueryInterface(iid, result) : own;
+    }
+
+    ComPtr<IHookHelper> m_host;
+    ComPtr<IStockActions> m_actions;
+};
+
 TEST(ResultMenus, HoldTheirEntriesAndAreDisabledWithoutRows)
 {
     const std::wstring start = L"Flash,Zoom To,Pan To*,-,",
@@ -150,6 +226,71 @@ TEST(ResultMenus, CommandsAnswerForMissingHooksRowsAndSubtypes)
         As<ICommandSubType>(command)->SetSubType(13);
         EXPECT_EQ(command->get_Enabled(&enabled), E_INVALIDARG);
         EXPECT_EQ(command->OnClick(), E_INVALIDARG);
+    }
+}
+
+TEST(ResultMenus, AskAndActWithTheCodesOfTheirEntries)
+{
+    using enum HookAction;
+    const auto cities = MakeLayer({L"Cities", {{PointAt(10, 20), {L"Santa Ana"}}}});
+    TestHost host({cities});
+    host.AddCommand(CLSID_ControlsMapIdentifyTool);
+    const auto hook = Make<RecordingHook>(host.Hook());
+    const Rows addresses{AddressRow(PointAt(10, 20), L"Main Street 1")};
+    const Rows features{As<IUnknown>(Make<FeatureRow>(FeatureOf(cities, 1), cities))};
+
+    const struct
+    {
+        CLSID items;
+        const Rows& rows;
+        std::vector<HookAction> asked;
+    } menus[] = {
+        {CLSID_FindTabEmbeddedCorvaneLocatorContextMenuItemsQV,
+         addresses,
+         {Flash, ZoomTo, PanTo, AddGraphic, AddLabeledGraphic, AddCallout, AddToMyPlaces, ManageMyPlaces, AddStop,
+          AddBarrier}},
+        {CLSID_FindTabEmbeddedCorvaneLocatorContextMenuItemsGlobe,
+         addresses,
+         {Flash, ZoomTo, PanTo, CreateBookmark, AddGraphic, AddLabeledGraphic, AddCallout, AddToMyPlaces,
+          ManageMyPlaces}},
+        {CLSID_FindTabEmbeddedCorvaneLocatorContextMenuItemsMap,
+         addresses,
+         {Flash, ZoomTo, PanTo, CreateBookmark, AddGraphic, AddLabeledGraphic, AddCallout, AddToMyPlaces,
+          ManageMyPlaces, AddStop, AddBarrier, AddNetworkObject, MoveNetworkObject}},
+        {CLSID_FindTabFeaturesContextMenuItemsQV,
+         features,
+         {Flash, ZoomTo, PanTo, Identify, AddToMyPlaces, ManageMyPlaces}},
+        {CLSID_FindTabFeaturesContextMenuItemsGlobe,
+         features,
+         {Flash, ZoomTo, PanTo, CreateBookmark, Identify, Select, Unselect, AddToMyPlaces, ManageMyPlaces}},
+        {CLSID_FindTabFeaturesContextMenuItemsMap,
+         features,
+         {Flash, ZoomTo, PanTo, CreateBookmark, Identify, Select, Unselect, AddToMyPlaces, ManageMyPlaces, AddStop,
+          AddBarrier, AddNetworkObject, MoveNetworkObject}},
+    };
+    for (const auto& [items, rows, asked] : menus)
+    {
+        SCOPED_TRACE(GuidText(items));
+        Choose(rows);
+        const auto command = Create<ICommand>(items);
+        Check(command->OnCreate(hook.Get()));
+        hook->asked.clear();
+        for (long entry = 0; entry < std::ssize(asked); ++entry)
+        {
+            Check(As<ICommandSubType>(command)->SetSubType(entry));
+            Get(command, &ICommand::get_Enabled);
+        }
+        EXPECT_EQ(hook->asked, asked);
+
+        const std::pair<long, std::vector<HookAction>> clicks[] = {
+            {0, {FlashResults}}, {1, {ZoomTo, FlashResults}}, {2, {PanTo, FlashResults}}};
+        for (const auto& [entry, done] : clicks)
+        {
+            hook->done.clear();
+            Check(As<ICommandSubType>(command)->SetSubType(entry));
+            Check(command->OnClick());
+            EXPECT_EQ(hook->done, done) << entry;
+        }
     }
 }
 

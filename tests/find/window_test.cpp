@@ -2,6 +2,7 @@
 #include "guest_page.h"
 #include "platform/find.h"
 #include "platform/layer_display_state.h"
+#include "platform/view_events.h"
 #include "resources/find_ids.h"
 #include "support/failures.h"
 #include "support/find_ui.h"
@@ -111,17 +112,42 @@ TEST(Commands, EachServesItsOwnKindOfHost)
     }
 }
 
-TEST(Commands, ReleasingOneEndsItsWindow)
+TEST(Commands, ReleasingOneLeavesItsWindowToItsOwner)
 {
-    TestHost host({MakeLayer({L"Towns", {{PointAt(1, 1), {L"Ash"}}}})});
-    EXPECT_EQ(LeaksOf([&] {
-                  const auto command = Create<ICommand>(CLSID_ControlsMapFindCommand);
-                  Check(command->OnCreate(host.Hook()));
-                  Check(command->OnClick());
-                  FindUi().Search(L"a");
-              }),
-              "");
+    std::optional<TestHost> host(std::in_place,
+                                 std::vector<ComPtr<ILayer>>{MakeLayer({L"Towns", {{PointAt(1, 1), {L"Ash"}}}})});
+    CategoryMembers members(CATID_MapFindPages);
+    const auto page = members.AddPage(L"Guest");
+    {
+        const auto command = Create<ICommand>(CLSID_ControlsMapFindCommand);
+        Check(command->OnCreate(host->Hook()));
+        Check(command->OnClick());
+        EXPECT_EQ(page->events->OnPageChanged(), S_OK);
+    }
+    const FindUi ui;
+    EXPECT_TRUE(IsWindowVisible(ui.Handle()));
+    ui.ChooseTab(L"Features");
+    ui.Search(L"a");
+    EXPECT_EQ(ui.Column(), Texts{L"Ash"});
+    EXPECT_EQ(page->events->OnPageChanged(), E_FAIL);
+    EXPECT_EQ(page->events->RequestFind(VARIANT_TRUE), E_FAIL);
+    EXPECT_EQ(As<IFindTabEmbedded>(page->events)->ResetAddressUI(), E_FAIL);
+
+    host.reset();
+    EXPECT_FALSE(IsWindow(ui.Handle()));
+    EXPECT_FALSE(IsWindow(page->window));
+}
+
+TEST(Commands, AWindowObjectThatCannotListenToTheViewMakesNoWindow)
+{
+    TestHost host;
+    const auto command = host.AddCommand(CLSID_ControlsMapFindCommand);
+    {
+        const FailingCreation failing(CLSID_EventsConnector);
+        EXPECT_EQ(command->OnClick(), E_OUTOFMEMORY);
+    }
     EXPECT_FALSE(WindowTitled(L"Find"));
+    EXPECT_EQ(command->OnClick(), E_FAIL);
 }
 
 TEST_F(Pages, KnownOnesComeFirstAndBrokenOnesAreLeftOut)
@@ -373,9 +399,9 @@ TEST_F(DuringASearch, TheWindowObjectMayGo)
     const auto page = AddInterruptedPage([this] { m_dialog.Reset(); });
     const FindUi ui = Open();
     page->events->RequestFind(VARIANT_FALSE);
-    EXPECT_FALSE(IsWindow(ui.Handle()));
-    EXPECT_EQ(page->stops, 1);
-    EXPECT_EQ(m_lateRow, E_FAIL);
+    EXPECT_EQ(ui.Column(), (Texts{L"before", L"after"}));
+    EXPECT_EQ(ui.Status(), L"2 objects found");
+    EXPECT_EQ(page->stops, 0);
     EXPECT_EQ(page->events->OnPageChanged(), E_FAIL);
 }
 

@@ -73,6 +73,19 @@ TEST(MeasureFeature, MeasuresALineAsALineDrawnOnTheSameMap)
     EXPECT_EQ(measured(true).linearUnit, DecimalDegrees);
 }
 
+TEST(MeasureFeature, RefusesAShapeOfAnotherKindAndALineWithoutALengthOnTheCurve)
+{
+    const auto system = MakeSystem(Epsg::Wgs84);
+    const MapRuler::Setup loxodrome{system, DecimalDegrees, Kilometers, MeasureType::Loxodrome, false};
+    const auto envelope = Create<IEnvelope>(CLSID_Envelope);
+    Check(envelope->put_Bounds({0, 60, 10, 61}));
+    EXPECT_EQ(Guard([&] { MeasureFeature(envelope, loxodrome); }), E_INVALIDARG);
+
+    const Vertex ends[] = {{0, 60}, {10, 60}};
+    EXPECT_EQ(Guard([&] { MeasureFeature(MakeShape(CLSID_Polyline, ends, nullptr), loxodrome); }), E_FAIL);
+    EXPECT_NEAR(MeasureFeature(MakeShape(CLSID_Polyline, ends, system), loxodrome).length, 558'000.016, 0.001);
+}
+
 TEST(MeasureSums, TotalsFollowTheIncomingUnitAndIgnoreWhatWasNotMeasured)
 {
     MeasureSums sums;

@@ -324,6 +324,22 @@ TEST(MeasureFeature, PrefersPointsThenTheNearestLineThenPolygons)
     EXPECT_EQ(ResultText(), L"Point feature");
 }
 
+TEST(MeasureFeature, AShapeOfAnotherKindUnderTheClickIsRefusedEvenBesideAPoint)
+{
+    const auto envelope = Create<IEnvelope>(CLSID_Envelope);
+    Check(envelope->put_Bounds({100, 100, 200, 200}));
+    MeasureHost host(
+        {MakeLayer({L"Boxes", {{envelope}}}), MakeLayer({L"Masts", {{PointAt(300, 300)}, {PointAt(150, 150)}}})});
+    Push(Feature);
+    host.ClickThrough({{300, 300}});
+    const std::wstring shown = ResultText();
+
+    const POINT inside = host.At(150, 150);
+    Check(host.Tool()->OnMouseDown(LeftButton, 0, inside.x, inside.y));
+    EXPECT_EQ(host.Tool()->OnMouseUp(LeftButton, 0, inside.x, inside.y), E_INVALIDARG);
+    EXPECT_EQ(ResultText(), shown);
+}
+
 TEST(MeasureFeature, OnAGeographicMapMeasuresLinesOnTheSpheroidAndNoPolygons)
 {
     MeasureHost host(

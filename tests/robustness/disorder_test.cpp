@@ -65,6 +65,7 @@ public:
     {
         Host().ChooseTool(nullptr);
         m_commands.clear();
+        CloseFindWindows();
         PumpMessages();
     }
 

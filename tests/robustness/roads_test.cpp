@@ -118,6 +118,12 @@ protected:
 
     static void Travel(const Stage& stage, IDispatch* hook, POINT place, POINT beside)
     {
+        TravelWithCommand(stage, hook, place, beside);
+        CloseFindWindows();
+    }
+
+    static void TravelWithCommand(const Stage& stage, IDispatch* hook, POINT place, POINT beside)
+    {
         const auto command = TryCreate<ICommand>(GetParam().command);
         if (!command || FAILED(command->OnCreate(hook)))
             return;

@@ -41,4 +41,12 @@ public:
     TestHost host;
 };
 
+// A Find window outlives its command and goes with its owner, the host's window. Closing the ones left stands for an
+// owner that goes, while the host stays for the next round.
+inline void CloseFindWindows() noexcept
+{
+    while (HWND window = FindWindowW(L"#32770", L"Find"))
+        DestroyWindow(window);
+}
+
 } // namespace zuvo::test

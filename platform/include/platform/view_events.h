@@ -115,13 +115,19 @@ public:
     {
         const ComPtr<IUnknown> next = source;
         Disconnect();
-        if (next && !m_connector)
-        {
-            m_connector = TryCreate<IEventsConnector>(
-                std::is_same_v<Events, ITransformEvents> ? CLSID_TransformEventsConnector : CLSID_EventsConnector);
-        }
-        if (next && m_connector && SUCCEEDED(m_connector->Connect(sink, IidOf<Events>(), next)))
+        if (next && SUCCEEDED(MakeConnector()) && SUCCEEDED(m_connector->Connect(sink, IidOf<Events>(), next)))
             m_source = next;
+    }
+
+    // Made at the first source, or earlier by an owner that must not go on when it can never listen.
+    HRESULT MakeConnector() noexcept
+    {
+        if (m_connector)
+            return S_OK;
+        const HRESULT made = NqCreateInstance(std::is_same_v<Events, ITransformEvents> ? CLSID_TransformEventsConnector
+                                                                                       : CLSID_EventsConnector,
+                                              nullptr, CLSCTX_ALL, IidOf<IEventsConnector>(), m_connector.PutVoid());
+        return FAILED(made) ? made : m_connector ? S_OK : E_FAIL;
     }
 
     void Disconnect() noexcept
