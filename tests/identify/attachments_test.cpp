@@ -190,7 +190,12 @@ TEST_F(Attachments, SaveAllWritesIntoTheChosenFolderOrSaysWhyNot)
     Edit(false, IDOK, [&](HWND dialog) {
         std::optional<MessageBoxAnswer> box;
         const OnDialog browser(L"Browse for Folder", [&](HWND chooser) {
-            Send(chooser, BFFM_SETSELECTIONW, TRUE, chosen.c_str());
+            // The chooser can show itself before it has listed the folders, and then it selects none.
+            const HWND folders = FindWindowExW(chooser, nullptr, WC_TREEVIEWW, nullptr);
+            EXPECT_TRUE(PumpUntil([&] {
+                Send(chooser, BFFM_SETSELECTIONW, TRUE, chosen.c_str());
+                return TreeItemText(folders, TreeView_GetSelection(folders)) == chosen.filename();
+            }));
             box.emplace(L"Save Attachments");
             PostMessageW(chooser, WM_COMMAND, IDOK, 0);
         });

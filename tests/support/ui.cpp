@@ -26,14 +26,7 @@ void AppendTreeLines(HWND tree, HTREEITEM first, const std::wstring& indent, std
 {
     for (HTREEITEM node = first; node; node = TreeView_GetNextSibling(tree, node))
     {
-        wchar_t text[LongestText];
-        TVITEMW item{};
-        item.mask = TVIF_TEXT;
-        item.hItem = node;
-        item.pszText = text;
-        item.cchTextMax = LongestText;
-        Send(tree, TVM_GETITEMW, 0, &item);
-        lines.push_back(indent + item.pszText);
+        lines.push_back(indent + TreeItemText(tree, node));
         AppendTreeLines(tree, TreeView_GetChild(tree, node), indent + L"  ", lines);
     }
 }
@@ -168,6 +161,20 @@ std::vector<std::wstring> ListColumn(HWND listView, int column)
         texts.emplace_back(text);
     }
     return texts;
+}
+
+std::wstring TreeItemText(HWND tree, HTREEITEM node)
+{
+    wchar_t text[LongestText];
+    text[0] = 0;
+    TVITEMW item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = node;
+    item.pszText = text;
+    item.cchTextMax = LongestText;
+    if (node)
+        Send(tree, TVM_GETITEMW, 0, &item);
+    return item.pszText;
 }
 
 std::vector<std::wstring> TreeLines(HWND tree)

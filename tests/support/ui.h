@@ -80,6 +80,7 @@ std::vector<std::wstring> ListColumn(HWND listView, int column);
 
 // One line for each item, in tree order, indented by two blanks for each level.
 std::vector<std::wstring> TreeLines(HWND tree);
+std::wstring TreeItemText(HWND tree, HTREEITEM node);
 std::wstring StatusText(HWND statusBar, int part = 0);
 std::wstring ClipboardText();
 COLORREF PixelAt(HWND window, POINT client);
