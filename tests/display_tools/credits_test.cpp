@@ -77,6 +77,31 @@ TEST_F(Credits, ListsTheServiceLayersInViewAndCopiesThem)
     Show([](HWND, HWND text) { EXPECT_TRUE(GetWindowStyle(text) & WS_VSCROLL); });
 }
 
+// What the control copies would go with its library, which goes with the window.
+TEST_F(Credits, WhatIsCopiedStaysOnTheClipboardOnceTheWindowHasGone)
+{
+    Credit(top, L"One");
+    for (const bool byKeyboard : {false, true})
+    {
+        SCOPED_TRACE(byKeyboard ? "Ctrl+C" : "the menu");
+        Show([&](HWND dialog, HWND text) {
+            Send(text, EM_SETSEL, 6, 9);
+            if (byKeyboard)
+            {
+                const HeldKey control(VK_CONTROL);
+                Send(text, WM_KEYDOWN, 'C');
+            }
+            else
+            {
+                const MenuAnswer menu({L"Copy"});
+                Send(dialog, WM_CONTEXTMENU, dialog, MAKELPARAM(300, 300));
+            }
+        });
+        EXPECT_EQ(ClipboardText(), L"One");
+        Check(OpenClipboard(nullptr) && EmptyClipboard() && CloseClipboard() ? S_OK : E_FAIL);
+    }
+}
+
 TEST_F(Credits, AClickOpensAWebAddressButNoFile)
 {
     const ShellRecorder shell;
