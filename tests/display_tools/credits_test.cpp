@@ -8,6 +8,8 @@
 
 #include <richedit.h>
 
+#include <cmath>
+
 namespace zuvo::test
 {
 namespace
