@@ -24,6 +24,17 @@ void EmptyClipboard()
     CloseClipboard();
 }
 
+// The viewer may hold the clipboard open for a moment while it copies.
+bool ClipboardHolds(std::wstring_view text)
+{
+    return PumpUntil(
+        [&] {
+            std::wstring held;
+            return SUCCEEDED(Guard([&] { held = ClipboardText(); })) && held.find(text) != std::wstring::npos;
+        },
+        Patience);
+}
+
 void ChooseLastLayer(HWND frame)
 {
     HWND layers = ChildOfClass(frame, WC_TREEVIEWW);
@@ -60,7 +71,7 @@ TEST(Exit, TheViewerEndsCleanlyAfterEveryToolAndCopy)
     Inject({.type = INPUT_KEYBOARD, .ki = {VK_CONTROL, 0, 0, 0, 0}});
     Type({'C'});
     Inject({.type = INPUT_KEYBOARD, .ki = {VK_CONTROL, 0, KEYEVENTF_KEYUP, 0, 0}});
-    EXPECT_TRUE(PumpUntil([] { return ClipboardText().find(L'\t') != std::wstring::npos; }, Patience));
+    EXPECT_TRUE(ClipboardHolds(L"\t"));
 
     window.Push(Button::Find);
     HWND find = window.Opened(L"Find");
@@ -98,7 +109,7 @@ TEST(Exit, TheViewerEndsCleanlyAfterEveryToolAndCopy)
     CopyThroughMenu(Centre(ScreenRect(credits)));
     Type({VK_ESCAPE});
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(credits); }, Patience));
-    EXPECT_TRUE(ClipboardText().starts_with(L"Streets - Street data")) << ClipboardText();
+    EXPECT_TRUE(ClipboardHolds(L"Streets - Street data by the Alderbrook Roads Office."));
 
     PostMessageW(window.Frame(), WM_CLOSE, 0, 0);
     EXPECT_EQ(viewer.ExitCode(), EXIT_SUCCESS);
