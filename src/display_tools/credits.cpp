@@ -14,6 +14,7 @@ std::vector<Credit> CreditsOf(IMap* map)
 {
     std::vector<Credit> credits;
     const auto extent = GetOutputExtent(map);
+    const double scale = Get(As<IMapScaleInfo>(map), &IMapScaleInfo::get_CurrentScale);
     for (ILayer* layer : FindMatchingLayers(map, IidOf<ILayer>()))
     {
         if (!IsMapServiceLayer(layer))
@@ -21,7 +22,7 @@ std::vector<Credit> CreditsOf(IMap* map)
         const auto service = As<IServiceLayer>(layer);
         if (!Get(extent, &IGeometry::Intersects, Get(service, &IServiceLayer::get_AreaOfInterest)))
             continue;
-        if (std::wstring text = Get(service, &IServiceLayer::get_Credit); !text.empty())
+        if (std::wstring text = Get(service, &IServiceLayer::GetCredit, extent, scale); !text.empty())
             credits.push_back({Get(layer, &ILayer::get_Name), std::move(text)});
     }
     return credits;

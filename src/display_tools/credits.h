@@ -12,7 +12,8 @@ struct Credit
     std::wstring text;
 };
 
-// Of the service layers that the map shows and whose area of interest is in view, from the top down.
+// Of the service layers that the map shows and whose area of interest is in view, from the top down. Each is asked with
+// what the map shows and at what scale, since its provider may differ between them.
 std::vector<Credit> CreditsOf(IMap* map);
 
 // Credit texts come from outside, so a click may open web and mail addresses, and never a file or a program. Answers

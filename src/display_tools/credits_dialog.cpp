@@ -43,7 +43,7 @@ bool CServiceLayerCreditsDialog::OnInitDialog(LPARAM)
                 {client.left, client.bottom, client.left + FocusHolderSize, client.bottom + FocusHolderSize});
 
     FillCredits();
-    Send(m_text, EM_SETEVENTMASK, 0, Send(m_text, EM_GETEVENTMASK) | ENM_REQUESTRESIZE | ENM_LINK);
+    Send(m_text, EM_SETEVENTMASK, 0, Send(m_text, EM_GETEVENTMASK) | ENM_REQUESTRESIZE | ENM_LINK | ENM_KEYEVENTS);
     Send(m_text, EM_REQUESTRESIZE);
     CenterWindow(Handle());
     return true;
@@ -60,6 +60,8 @@ Reply CServiceLayerCreditsDialog::OnNotify(NMHDR& notification)
         return OnLinkClick(reinterpret_cast<const ENLINK&>(notification));
     if (notification.idFrom == IDC_CREDITS_TEXT && notification.code == EN_REQUESTRESIZE)
         return OnRequestResize(reinterpret_cast<const REQRESIZE&>(notification));
+    if (notification.idFrom == IDC_CREDITS_TEXT && notification.code == EN_MSGFILTER)
+        return OnKey(reinterpret_cast<const MSGFILTER&>(notification));
     return Unhandled;
 }
 
@@ -78,6 +80,16 @@ Reply CServiceLayerCreditsDialog::OnRequestResize(const REQRESIZE& request) noex
     if (Height(ScreenRect(m_text)) < Height(request.rc))
         Send(m_text, EM_SHOWSCROLLBAR, SB_VERT, TRUE);
     return 1;
+}
+
+// The control would copy the selection with these keys itself, and leave what it copied bound to its library.
+Reply CServiceLayerCreditsDialog::OnKey(const MSGFILTER& key) noexcept
+{
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const bool copies = key.msg == WM_KEYDOWN && control && (key.wParam == 'C' || key.wParam == VK_INSERT);
+    if (copies)
+        CopySelection();
+    return copies;
 }
 
 void CServiceLayerCreditsDialog::OnCreditsContextMenu(POINT point) noexcept
@@ -100,9 +112,17 @@ void CServiceLayerCreditsDialog::OnCreditsContextMenu(POINT point) noexcept
     const bool copiesAll = selection.cpMin == selection.cpMax;
     if (copiesAll)
         Select(Everything);
-    Send(m_text, WM_COPY);
+    CopySelection();
     if (copiesAll)
         Select(Nothing);
+}
+
+// What the control copies is a data object whose code lives in the rich edit library, which goes with the window: the
+// host would find the clipboard empty, and fault when it ends OLE. Rendering the object at once leaves plain data.
+void CServiceLayerCreditsDialog::CopySelection() const noexcept
+{
+    Send(m_text, WM_COPY);
+    OleFlushClipboard();
 }
 
 void CServiceLayerCreditsDialog::FillCredits() noexcept

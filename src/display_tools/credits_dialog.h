@@ -20,9 +20,11 @@ private:
     Reply OnNotify(NMHDR& notification) override;
     Reply OnLinkClick(const ENLINK& link);
     Reply OnRequestResize(const REQRESIZE& request) noexcept;
+    Reply OnKey(const MSGFILTER& key) noexcept;
     void OnCreditsContextMenu(POINT point) noexcept;
 
     void FillCredits() noexcept;
+    void CopySelection() const noexcept;
     void AppendText(const wchar_t* text, const CHARFORMAT2W& format) noexcept;
     void Select(CHARRANGE range) noexcept;
     CHARRANGE Selection() const noexcept;

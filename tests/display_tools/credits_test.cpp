@@ -8,6 +8,8 @@
 
 #include <richedit.h>
 
+#include <cmath>
+
 namespace zuvo::test
 {
 namespace
@@ -75,6 +77,60 @@ TEST_F(Credits, ListsTheServiceLayersInViewAndCopiesThem)
 
     Credit(top, std::wstring(100, L'\n').c_str());
     Show([](HWND, HWND text) { EXPECT_TRUE(GetWindowStyle(text) & WS_VSCROLL); });
+}
+
+// What the control copies would go with its library, which goes with the window.
+TEST_F(Credits, WhatIsCopiedStaysOnTheClipboardOnceTheWindowHasGone)
+{
+    Credit(top, L"One");
+    for (const bool byKeyboard : {false, true})
+    {
+        SCOPED_TRACE(byKeyboard ? "Ctrl+C" : "the menu");
+        Show([&](HWND dialog, HWND text) {
+            Send(text, EM_SETSEL, 6, 9);
+            if (byKeyboard)
+            {
+                const HeldKey control(VK_CONTROL);
+                Send(text, WM_KEYDOWN, 'C');
+            }
+            else
+            {
+                const MenuAnswer menu({L"Copy"});
+                Send(dialog, WM_CONTEXTMENU, dialog, MAKELPARAM(300, 300));
+            }
+        });
+        EXPECT_EQ(ClipboardText(), L"One");
+        Check(OpenClipboard(nullptr) && EmptyClipboard() && CloseClipboard() ? S_OK : E_FAIL);
+    }
+}
+
+TEST_F(Credits, AskEachLayerWithWhatTheMapShowsAndItsScale)
+{
+    Credit(top, L"Survey at {scale}");
+    const auto view = As<IActiveView>(host.FocusMap());
+    for (const Bounds& shown : {Bounds{0, 0, 100, 100}, Bounds{-450, -450, 550, 550}})
+    {
+        Check(view->put_Extent(MakeEnvelope(shown)));
+        const double scale = Get(As<IMapScaleInfo>(host.FocusMap()), &IMapScaleInfo::get_CurrentScale);
+        const auto credits = CreditsOf(host.FocusMap());
+        ASSERT_EQ(credits.size(), 1);
+        const std::wstring& text = credits.front().text;
+        ASSERT_TRUE(text.starts_with(L"Survey at 1:")) << text;
+        std::wstring digits = text.substr(text.find(L':'));
+        std::erase_if(digits, [](wchar_t c) { return !iswdigit(c); });
+        EXPECT_EQ(std::stol(digits), std::lround(scale)) << text;
+    }
+}
+
+TEST_F(Credits, AServiceNamesItsProviderOnlyWhereTheExtentMeetsItsArea)
+{
+    Credit(top, L"One");
+    const auto service = As<IServiceLayer>(top);
+    EXPECT_EQ(Get(service, &IServiceLayer::GetCredit, MakeEnvelope({50, 50, 150, 150}), 1000.0), L"One");
+    EXPECT_EQ(Get(service, &IServiceLayer::GetCredit, MakeEnvelope({200, 200, 300, 300}), 1000.0), L"");
+    Bstr text;
+    EXPECT_EQ(service->GetCredit(nullptr, 1000, text.Put()), E_INVALIDARG);
+    EXPECT_EQ(service->GetCredit(MakeEnvelope({50, 50, 150, 150}), 0, text.Put()), E_INVALIDARG);
 }
 
 TEST_F(Credits, AClickOpensAWebAddressButNoFile)

@@ -1,12 +1,10 @@
-// The built viewer and library in a process of their own, worked through the system's mouse and keyboard queue.
+// The built viewer and library as a user works them.
+#include "driving.h"
 #include "framework/text.h"
 #include "resources/measure_ids.h"
-#include "running_viewer.h"
 #include "support/time_limit.h"
 
 #include <gtest/gtest.h>
-
-#include <regex>
 
 namespace zuvo::test
 {
@@ -30,63 +28,6 @@ constexpr std::string_view Lake = R"({"type": "FeatureCollection",
   "features": [{"type": "Feature", "properties": {"Name": "Mere"}, "geometry": {"type": "Polygon", "coordinates":
     [[[499000, 5499000], [501000, 5499000], [501000, 5501000], [499000, 5501000], [499000, 5499000]]]}}]})";
 
-// By their identifiers on the viewer's toolbar.
-enum class Button
-{
-    Identify = 1003,
-    Hyperlink,
-    Find,
-    Measure,
-    Swipe,
-};
-
-void Inject(INPUT input)
-{
-    ThrowUnless(SendInput(1, &input, sizeof input) == 1);
-    PumpFor(100ms);
-}
-
-void Mouse(DWORD flags, LONG dx = 0, LONG dy = 0)
-{
-    Inject({.type = INPUT_MOUSE, .mi = {dx, dy, 0, flags, 0, 0}});
-}
-
-void MoveTo(POINT screen)
-{
-    constexpr int FullRange = 0x10000;
-    Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, MulDiv(screen.x, FullRange, GetSystemMetrics(SM_CXSCREEN)) + 1,
-          MulDiv(screen.y, FullRange, GetSystemMetrics(SM_CYSCREEN)) + 1);
-}
-
-void Click(POINT screen)
-{
-    MoveTo(screen);
-    Mouse(MOUSEEVENTF_LEFTDOWN);
-    Mouse(MOUSEEVENTF_LEFTUP);
-}
-
-void Type(std::initializer_list<WORD> keys)
-{
-    for (const WORD key : keys)
-    {
-        for (const DWORD flags : {0, KEYEVENTF_KEYUP})
-            Inject({.type = INPUT_KEYBOARD, .ki = {key, 0, flags, 0, 0}});
-    }
-}
-
-// `GetWindowText` does not ask the controls of another process.
-std::wstring TextIn(HWND control)
-{
-    wchar_t text[512] = {};
-    Send(control, WM_GETTEXT, std::size(text), text);
-    return text;
-}
-
-HWND ChildOfClass(HWND parent, const wchar_t* className)
-{
-    return FindWindowExW(parent, nullptr, className, nullptr);
-}
-
 class EndToEnd : public testing::Test
 {
 protected:
@@ -96,19 +37,10 @@ protected:
         folder.Write("lake.geojson", Lake);
         folder.Write("depths.zuvotest", "");
         viewer.emplace(L"\"" + folder.Write("lake.json", Document).wstring() + L"\"");
-        frame = viewer->WaitForWindow(nullptr, L"lake.json - zuvoViewer");
-        SetWindowPos(frame, nullptr, 0, 0, 900, 600, SWP_NOZORDER);
-        view = GetWindow(frame, GW_CHILD);
-        for (HWND child = view; child; child = GetWindow(child, GW_HWNDNEXT))
-            view = Height(ScreenRect(child)) * Width(ScreenRect(child)) > 400 * 400 ? child : view;
+        window.emplace(*viewer, L"lake.json - zuvoViewer");
     }
 
-    // In the middle row of the view, at that share of its width.
-    POINT InView(double share) const
-    {
-        const RECT place = ScreenRect(view);
-        return {place.left + std::lround(share * Width(place)), place.top + Height(place) / 2};
-    }
+    POINT InView(double share) const { return window->InView(share); }
 
     bool Shows(double share, COLORREF color) const
     {
@@ -116,52 +48,12 @@ protected:
         return PumpUntil([&] { return PixelAt(GetDesktopWindow(), at) == color; }, Patience);
     }
 
-    // Found by pointing at the toolbar until the button lights up: under emulation another process's memory reads
-    // as zeros, so its rectangle cannot be asked for.
-    void Push(Button button) const
-    {
-        HWND toolbar = ChildOfClass(frame, TOOLBARCLASSNAMEW);
-        ThrowUnless(PumpUntil([&] { return Send(toolbar, TB_ISBUTTONENABLED, static_cast<int>(button)); }, Patience));
-        const LRESULT wanted = Send(toolbar, TB_COMMANDTOINDEX, static_cast<int>(button));
-        const LRESULT size = Send(toolbar, TB_GETBUTTONSIZE);
-        const RECT bar = ScreenRect(toolbar);
-        LRESULT hot = -1;
-        for (POINT at{bar.left + LOWORD(size) / 2, bar.top + HIWORD(size) / 2}; at.x < bar.right;)
-        {
-            MoveTo(at);
-            // Each step lands on another button or in a gap, which the toolbar marks once it has seen the move; a
-            // step from one gap to the next waits in vain, and briefly.
-            const LRESULT before = hot;
-            PumpUntil([&] { return (hot = Send(toolbar, TB_GETHOTITEM)) != before; }, 150ms);
-            if (hot == wanted)
-                return Click(at);
-            ThrowUnless(hot < wanted);
-            // Past a button by its width; past a separator, or the gap beside it, by a little.
-            at.x += hot >= 0 ? LOWORD(size) : 4;
-        }
-        ThrowUnless(false);
-    }
-
-    // Moved beside the viewer, so that it covers nothing.
-    HWND Opened(const wchar_t* title) const
-    {
-        HWND window = viewer->WaitForWindow(L"#32770", title);
-        SetWindowPos(window, nullptr, 950, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        return window;
-    }
-
-    static bool Says(HWND control, const wchar_t* pattern)
-    {
-        const std::wregex wanted(pattern);
-        const bool said = PumpUntil([&] { return std::regex_search(TextIn(control), wanted); }, Patience);
-        EXPECT_TRUE(said) << testing::PrintToString(TextIn(control));
-        return said;
-    }
+    void Push(Button button) const { window->Push(button); }
+    HWND Opened(const wchar_t* title) const { return window->Opened(title); }
 
     TemporaryFolder folder;
     std::optional<RunningViewer> viewer;
-    HWND frame = nullptr;
-    HWND view = nullptr;
+    std::optional<ViewerWindow> window;
 };
 
 TEST_F(EndToEnd, AUserIdentifiesFindsMeasuresFollowsALinkAndSwipes)
@@ -205,7 +97,7 @@ TEST_F(EndToEnd, AUserIdentifiesFindsMeasuresFollowsALinkAndSwipes)
     Mouse(MOUSEEVENTF_LEFTUP);
     EXPECT_TRUE(Shows(0.25, LakeColor));
 
-    PostMessageW(frame, WM_CLOSE, 0, 0);
+    PostMessageW(window->Frame(), WM_CLOSE, 0, 0);
     EXPECT_EQ(viewer->ExitCode(), EXIT_SUCCESS);
 }
 

@@ -3,12 +3,15 @@
 
 #include "platform/map.h"
 
-ZUVO_INTERFACE(IServiceLayer, "EAD273E2-E6D3-4A5F-B0F7-B5755422C837");
+ZUVO_INTERFACE(IServiceLayer, "E572E9A5-8B27-4206-8099-D0B86DA95B86");
 struct IServiceLayer : IUnknown
 {
-    // Both are null for a layer that no service is behind.
+    // Null for a layer that no service is behind.
     ZUVO_METHOD get_AreaOfInterest(IEnvelope** area) noexcept = 0;
-    ZUVO_METHOD get_Credit(BSTR* text) noexcept = 0;
+
+    // Whom to name for what the map shows of the area at that scale (1:scale): nothing where the extent misses the
+    // area. E_INVALIDARG without an extent or a scale. "{scale}" in the credit stands for the scale, as in 1:2,500.
+    ZUVO_METHOD GetCredit(IEnvelope* extent, double scale, BSTR* text) noexcept = 0;
     ZUVO_METHOD SetService(IEnvelope* areaOfInterest, const wchar_t* credit) noexcept = 0;
 };
 

@@ -31,7 +31,7 @@ public:
     using Interfaces = InterfaceList<IServiceLayer>;
 
     STDMETHODIMP get_AreaOfInterest(IEnvelope** area) noexcept override { return AnswerWith(area, m_area); }
-    STDMETHODIMP get_Credit(BSTR* text) noexcept override { return AnswerWith(text, m_credit); }
+    STDMETHODIMP GetCredit(IEnvelope* extent, double scale, BSTR* text) noexcept override;
     STDMETHODIMP SetService(IEnvelope* areaOfInterest, const wchar_t* credit) noexcept override
     {
         return Guard([&] {
