@@ -1,5 +1,6 @@
 #include "own_commands.h"
 
+#include "framework/text.h"
 #include "platform/command_base.h"
 #include "platform/hook_helper.h"
 #include "platform/places.h"

@@ -1,5 +1,6 @@
 #include "core/class_table.h"
 #include "core/empty_dispatch.h"
+#include "framework/text.h"
 #include "platform/display_controls.h"
 
 namespace zuvo::platform
