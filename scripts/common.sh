@@ -26,7 +26,7 @@ install_packages() {
 
 configure() {
     install_packages cmake ninja-build g++-mingw-w64-i686-posix googletest libboost1.81-dev nlohmann-json3-dev \
-        wine wine32:i386 xvfb xdotool fonts-wine fonts-liberation
+        wine wine32:i386 xvfb xdotool fonts-wine fonts-liberation fonts-unifont
     [[ -f $build/build.ninja ]] || (cd "$root" && cmake --preset default >/dev/null)
 }
 
@@ -61,15 +61,36 @@ choose_wine() {
 
 prepare_wine() {
     choose_wine
-    [[ -f $WINEPREFIX/ready ]] && return
-    echo "Making the Wine prefix in $WINEPREFIX"
-    wine wineboot --init >/dev/null 2>&1
-    # A crash ends the program instead of waiting in a dialog.
-    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
-    # Wine draws caption buttons with this font, which Debian keeps where Wine does not look.
-    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    if [[ ! -f $WINEPREFIX/ready ]]; then
+        echo "Making the Wine prefix in $WINEPREFIX"
+        wine wineboot --init >/dev/null 2>&1
+        # A crash ends the program instead of waiting in a dialog.
+        wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+        # Wine draws caption buttons with this font, which Debian keeps where Wine does not look.
+        cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+        wineserver --wait
+        touch "$WINEPREFIX/ready"
+    fi
+    link_fonts
+}
+
+# Place names come in every script, and the interface fonts cover few. The faces that windows ask for are missing, so
+# Wine draws with the first font of their link, the one it fell back on before, and takes from the fonts linked to that
+# what it lacks. Unifont draws every script from one file. A prefix made before gets the links too: the marker holds
+# the links that the prefix has.
+link_fonts() {
+    local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+    local latin='LiberationSans-Regular.ttf,Liberation Sans' everything='unifont.otf,Unifont'
+    local -A links=([Tahoma]="$latin\0$everything" [Microsoft Sans Serif]="$latin\0$everything"
+        [MS UI Gothic]="$latin\0$everything" [Liberation Sans]=$everything)
+    local marker=$WINEPREFIX/fonts-linked wanted face
+    wanted=$(for face in "${!links[@]}"; do echo "$face=${links[$face]}"; done | sort)
+    [[ -f $marker && $(<"$marker") == "$wanted" ]] && return
+    for face in "${!links[@]}"; do
+        wine reg add "$key" /v "$face" /t REG_MULTI_SZ /d "${links[$face]}" /f >/dev/null </dev/null
+    done
     wineserver --wait
-    touch "$WINEPREFIX/ready"
+    echo "$wanted" >"$marker"
 }
 
 # A virtual display has no window manager, for which Wine would wait two seconds whenever it hides a window.

@@ -1,5 +1,7 @@
 #include "command_bar.h"
 
+#include "framework/text.h"
+
 namespace zuvo::viewer
 {
 namespace
@@ -109,7 +111,7 @@ HRESULT CommandBar::Click(int id) const
 
 void CommandBar::AnswerTooltip(NMTTDISPINFOW& request)
 {
-    m_tooltip = Get(CommandOf(static_cast<int>(request.hdr.idFrom)), &ICommand::get_Tooltip);
+    m_tooltip = TipText(Get(CommandOf(static_cast<int>(request.hdr.idFrom)), &ICommand::get_Tooltip));
     request.lpszText = m_tooltip.data();
 }
 

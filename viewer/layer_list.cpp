@@ -52,6 +52,26 @@ void LayerList::Create(HWND parent)
     // A tree that is created with this style shows its first items unchecked, whatever their state.
     ModifyStyle(m_tree, 0, TVS_CHECKBOXES);
     Send(m_tree, TVM_SETITEMHEIGHT, RowHeight);
+    ThrowUnless(m_boxes.Attach(m_tree, [this](const Message& message) { return OnMouse(message); }));
+}
+
+// Wine's tree gives a row whose box is clicked its focus and draws it selected, beside the row that is, until it is
+// drawn again. Turning the box here leaves the selection and the focus where they are, as on Windows.
+Reply LayerList::OnMouse(const Message& message) const
+{
+    if (message.id != WM_LBUTTONDOWN && message.id != WM_LBUTTONDBLCLK)
+        return Unhandled;
+    TVHITTESTINFO hit{};
+    hit.pt = message.Point();
+    Send(m_tree, TVM_HITTEST, 0, &hit);
+    if (!hit.hItem || !(hit.flags & TVHT_ONITEMSTATEICON))
+        return Unhandled;
+
+    SetFocus(m_tree);
+    SetChecked(m_tree, hit.hItem, !IsChecked(m_tree, hit.hItem));
+    NMHDR click{m_tree, static_cast<UINT_PTR>(GetDlgCtrlID(m_tree)), NM_CLICK};
+    Send(GetParent(m_tree), WM_NOTIFY, click.idFrom, &click);
+    return 0;
 }
 
 void LayerList::Update(IHookHelper* hook)

@@ -33,8 +33,10 @@ private:
     static void AppendRows(std::vector<Row>& rows, const std::vector<ComPtr<ILayer>>& layers, int parent);
     void Fill(std::vector<Row> rows);
     void Choose(ILayer* layer);
+    Reply OnMouse(const Message& message) const;
 
     HWND m_tree = nullptr;
+    Subclass m_boxes;
     std::vector<Row> m_rows;
     ComPtr<ILayer> m_chosen;
 };

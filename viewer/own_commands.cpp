@@ -1,5 +1,6 @@
 #include "own_commands.h"
 
+#include "framework/text.h"
 #include "platform/command_base.h"
 #include "platform/hook_helper.h"
 #include "platform/places.h"
@@ -72,11 +73,6 @@ class BookmarksCommand final : public OwnCommand
 public:
     BookmarksCommand() : OwnCommand(IDP_BOOKMARKS, IDS_BOOKMARKS, IDS_BOOKMARKS_MESSAGE, L"Viewer_Bookmarks") {}
 
-    STDMETHODIMP get_Enabled(VARIANT_BOOL* enabled) noexcept override
-    {
-        return Answer(enabled, [&] { return Get(Bookmarks(), &IArray::get_Count) > 0; });
-    }
-
     STDMETHODIMP OnClick() noexcept override
     {
         return Guard([&] {
@@ -86,6 +82,13 @@ public:
             const auto menu = Create<IPopupMenu>(CLSID_PopupMenu);
             for (const auto& bookmark : bookmarks)
                 Require(menu, &IPopupMenu::AddItem, CaptionOf(bookmark).c_str(), nullptr, VARIANT_FALSE);
+            // A disabled button looks much like the others, and a click on it would say nothing.
+            if (bookmarks.empty())
+            {
+                const long none = Require(menu, &IPopupMenu::AddItem,
+                                          LoadText(ModuleInstance(), IDS_NO_BOOKMARKS).c_str(), nullptr, VARIANT_FALSE);
+                Check(menu->put_ItemEnabled(none, VARIANT_FALSE));
+            }
 
             const HWND window = Get(m_hook, &IHookHelper::get_hWnd);
             POINT cursor{};

@@ -82,6 +82,14 @@ std::wstring GuidText(const GUID& guid)
                   bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7]);
 }
 
+std::wstring TipText(std::wstring text)
+{
+    constexpr std::size_t LettersPerSpace = 16;
+    if (!text.empty())
+        text.append(1 + text.size() / LettersPerSpace, L'\u00A0');
+    return text;
+}
+
 std::wstring SystemErrorText(HRESULT code)
 {
     const DWORD id = HRESULT_FACILITY(code) == FACILITY_WIN32 ? HRESULT_CODE(code) : code;

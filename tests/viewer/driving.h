@@ -9,7 +9,8 @@ namespace zuvo::test
 // By their identifiers on the toolbar of a map.
 enum class Button
 {
-    Identify = 1003,
+    Bookmarks = 1002,
+    Identify,
     Hyperlink,
     Find,
     Measure,

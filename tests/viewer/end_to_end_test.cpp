@@ -101,5 +101,56 @@ TEST_F(EndToEnd, AUserIdentifiesFindsMeasuresFollowsALinkAndSwipes)
     EXPECT_EQ(viewer->ExitCode(), EXIT_SUCCESS);
 }
 
+// The layer list's rows are 20 pixels high. A row's box lies right of the gap for the tree's buttons, its name right of
+// the box.
+constexpr long RowHeight = 20;
+constexpr long BoxLeft = 25;
+constexpr long NameLeft = 36;
+constexpr long NameRight = 100;
+
+// Its first row is selected when the document opens.
+TEST_F(EndToEnd, TickingALayerLeavesOneRowSelected)
+{
+    HWND layers = ChildOfClass(window->Frame(), WC_TREEVIEWW);
+    ASSERT_TRUE(PumpUntil([&] { return Send(layers, TVM_GETCOUNT) == 2; }, Patience));
+    const auto bed =
+        reinterpret_cast<HTREEITEM>(Send(layers, TVM_GETNEXTITEM, TVGN_NEXT, Send(layers, TVM_GETNEXTITEM, TVGN_ROOT)));
+    POINT origin{};
+    ClientToScreen(layers, &origin);
+    const auto highlighted = [&](int row) {
+        long count = 0;
+        for (long x = NameLeft; x < NameRight; ++x)
+            count += PixelAt(GetDesktopWindow(), {origin.x + x, origin.y + row * RowHeight + RowHeight / 2}) ==
+                     GetSysColor(COLOR_HIGHLIGHT);
+        return count > 0;
+    };
+
+    Click({origin.x + BoxLeft, origin.y + RowHeight + RowHeight / 2});
+    ASSERT_TRUE(
+        PumpUntil([&] { return (Send(layers, TVM_GETITEMSTATE, bed, TVIS_STATEIMAGEMASK) >> 12) == 1; }, Patience));
+    EXPECT_TRUE(PumpUntil([&] { return highlighted(0); }, Patience));
+    EXPECT_FALSE(highlighted(1));
+}
+
+// Without a bookmark the button still answers, with a menu that says so.
+TEST_F(EndToEnd, BookmarksWithoutOneSayThatThereIsNone)
+{
+    Push(Button::Bookmarks);
+    const DWORD process = GetProcessId(viewer->Process());
+    const auto menuShown = [&] {
+        for (HWND menu = nullptr; (menu = FindWindowExW(nullptr, menu, L"#32768", nullptr));)
+        {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(menu, &owner);
+            if (owner == process && IsWindowVisible(menu))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(PumpUntil(menuShown, Patience));
+    Type({VK_ESCAPE});
+    EXPECT_TRUE(PumpUntil([&] { return !menuShown(); }, Patience));
+}
+
 } // namespace
 } // namespace zuvo::test

@@ -36,6 +36,10 @@ template <class... Arguments> std::wstring Format(const std::wstring& format, co
     return detail::FormatArguments(format.c_str(), detail::Printable(arguments)...);
 }
 
+// Wine measures a tooltip's text narrower than it draws it, by a pixel for a few pairs of letters that its fonts kern,
+// and clips what is drawn to what is measured. No-break spaces at the end, which are measured, make room.
+std::wstring TipText(std::wstring text);
+
 bool EqualsNoCase(std::wstring_view a, std::wstring_view b) noexcept;
 bool StartsWithNoCase(std::wstring_view text, std::wstring_view prefix) noexcept;
 

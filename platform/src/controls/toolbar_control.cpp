@@ -1,5 +1,6 @@
 #include "core/class_table.h"
 #include "core/empty_dispatch.h"
+#include "framework/text.h"
 #include "platform/display_controls.h"
 
 namespace zuvo::platform
@@ -173,7 +174,8 @@ private:
             if (message.Data<NMHDR>().code == static_cast<UINT>(TBN_GETINFOTIPW))
             {
                 auto& tip = message.Data<NMTBGETINFOTIPW>();
-                lstrcpynW(tip.pszText, Get(CommandOf(tip.iItem), &ICommand::get_Tooltip).c_str(), tip.cchTextMax);
+                lstrcpynW(tip.pszText, TipText(Get(CommandOf(tip.iItem), &ICommand::get_Tooltip)).c_str(),
+                          tip.cchTextMax);
             }
             return 0;
         default:

@@ -12,7 +12,6 @@ constexpr double FarthestPixel = 1 << 26;
 
 // Relative to the coordinates, so that neighbouring pixels still have different ones.
 constexpr double FinestPixel = 1e-11;
-constexpr double CoarsestPixel = 1e9;
 
 double Limited(double unitsPerPixel, const Vertex& center) noexcept
 {

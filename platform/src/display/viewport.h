@@ -6,6 +6,12 @@
 namespace zuvo::platform
 {
 
+// A pixel of a coarser view would hold much of the world. A file's coordinates lie within the farthest, which such a
+// view shows together with the origin in a hundred pixels; past that the whole file would show as one dot, or not at
+// all.
+inline constexpr double CoarsestPixel = 1e9;
+inline constexpr double FarthestCoordinate = 50 * CoarsestPixel;
+
 // A device position before rounding; it may lie far outside any window.
 struct DevicePoint
 {

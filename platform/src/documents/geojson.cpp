@@ -1,4 +1,5 @@
 #include "documents/geojson.h"
+#include "display/viewport.h"
 
 namespace zuvo::platform
 {
@@ -29,6 +30,8 @@ Vertex ReadPosition(const Json& position, IGeometry* shape)
     if (AsArray(position).size() < ZIndex)
         Refuse(L"a position needs two numbers");
     Vertex vertex{position[0].get<double>(), position[1].get<double>()};
+    if (!(std::abs(vertex.x) <= FarthestCoordinate && std::abs(vertex.y) <= FarthestCoordinate))
+        Refuse(L"a position lies too far out to be drawn");
     if (position.size() > ZIndex && !position[ZIndex].is_null())
     {
         vertex.z = position[ZIndex].get<double>();
