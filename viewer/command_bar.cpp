@@ -103,6 +103,9 @@ HRESULT CommandBar::Click(int id) const
     if (!Get(command, &ICommand::get_Enabled))
         return S_FALSE;
 
+    // A command may open a menu under its button, which the button's tip, once due, would cover until it closes.
+    const ToolbarTipsHeld tips(m_toolbar);
+
     // The current tool is clicked again, so that it can bring back a window that the user has closed.
     const auto hook = As<IHookHelper>(m_control);
     const bool becomesCurrent = Is<ITool>(command) && !SameObject(command, Get(hook, &IHookHelper::get_CurrentTool));

@@ -242,4 +242,16 @@ void CenterWindow(HWND window) noexcept
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+ToolbarTipsHeld::ToolbarTipsHeld(HWND toolbar) noexcept : m_tips(reinterpret_cast<HWND>(Send(toolbar, TB_GETTOOLTIPS)))
+{
+    MSG away{toolbar, WM_MOUSEMOVE, 0, MAKELPARAM(-1, -1), 0, {-1, -1}};
+    Send(m_tips, TTM_RELAYEVENT, 0, &away);
+    Send(m_tips, TTM_ACTIVATE, FALSE);
+}
+
+ToolbarTipsHeld::~ToolbarTipsHeld()
+{
+    Send(m_tips, TTM_ACTIVATE, TRUE);
+}
+
 } // namespace zuvo

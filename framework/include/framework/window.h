@@ -184,4 +184,16 @@ void ModifyStyle(HWND window, DWORD remove, DWORD add, int index = GWL_STYLE) no
 // Over its owner, or over the work area, and wholly on the screen.
 void CenterWindow(HWND window) noexcept;
 
+// Keeps a toolbar's tips down while it lasts, such as while a menu is open under one of its buttons. Wine shows a tip
+// that is due even while its control is inactive, unless it is told that the pointer has left its tool.
+class ToolbarTipsHeld : NonCopyable
+{
+public:
+    explicit ToolbarTipsHeld(HWND toolbar) noexcept;
+    ~ToolbarTipsHeld();
+
+private:
+    HWND m_tips;
+};
+
 } // namespace zuvo

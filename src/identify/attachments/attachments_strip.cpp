@@ -170,16 +170,10 @@ void CIdentifyAttachments::OnAttachmentsButton() const
     HMENU popup = GetSubMenu(menu, 0);
     InsertEntries(popup, entries);
 
-    // A tip that is due would come up over the menu. Wine's shows even while inactive, unless it is told that the
-    // pointer has left its tool.
-    HWND toolbar = Item(IDC_STRIP_TOOLBAR);
-    const auto tooltip = reinterpret_cast<HWND>(Send(toolbar, TB_GETTOOLTIPS));
-    MSG away{toolbar, WM_MOUSEMOVE, 0, MAKELPARAM(-1, -1), 0, {-1, -1}};
-    Send(tooltip, TTM_RELAYEVENT, 0, &away);
-    Send(tooltip, TTM_ACTIVATE, FALSE);
-    const UINT command =
-        TrackPopupMenu(popup, TPM_RETURNCMD, ClampToMonitorWorkArea(at.x, at.y), at.y, 0, Handle(), nullptr);
-    Send(tooltip, TTM_ACTIVATE, TRUE);
+    const UINT command = [&] {
+        const ToolbarTipsHeld tips(Item(IDC_STRIP_TOOLBAR)); // one that is due would come up over the menu
+        return TrackPopupMenu(popup, TPM_RETURNCMD, ClampToMonitorWorkArea(at.x, at.y), at.y, 0, Handle(), nullptr);
+    }();
     if (!alive || !command)
         return;
     if (command == ID_ATTACHMENT_MANAGER)
