@@ -63,14 +63,19 @@ protected:
         FindUi().Press(IDC_LOCATIONS_ADD);
     }
 
-    // A keyboard hook sees only real keys.
+    // A keyboard hook sees only real keys. The thread's state of the key turns over once it has taken the press, and
+    // the release comes after whatever the press has done.
     static void PressDelete()
     {
         Activate(FindUi().Handle());
         SetFocus(Combo());
+        const SHORT turned = GetKeyState(VK_DELETE) & 1;
         keybd_event(VK_DELETE, 0, 0, 0);
         keybd_event(VK_DELETE, 0, KEYEVENTF_KEYUP, 0);
-        PumpFor(std::chrono::milliseconds(200));
+        ASSERT_TRUE(PumpUntil([&] {
+            const SHORT state = GetKeyState(VK_DELETE);
+            return (state & 1) != turned && state >= 0;
+        }));
     }
 
     TemporaryFolder m_folder;

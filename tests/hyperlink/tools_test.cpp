@@ -33,10 +33,13 @@ bool TipShowsOver(const TestHost& host)
     });
 }
 
+// The tool looks again once the delay after the move has run out: a tip comes, or the one shown goes. Where it
+// should stay as it was, that can only be seen once the wait has run out.
 bool TipShowsAfterRestingAt(TestHost& host, POINT pixel)
 {
+    const bool shown = TipShows();
     host.Move(pixel);
-    PumpFor(250ms);
+    PumpUntil([&] { return TipShows() != shown; });
     return TipShows();
 }
 
@@ -189,8 +192,8 @@ TEST(MapHyperlinkTool, TheLastToolThatTheMouseMovedOnOwnsTheOnlyHoverDelay)
     };
 
     restOnBoth();
+    // The first tool's delay began before the second's, so it would have run out first.
     EXPECT_TRUE(PumpUntil([&] { return TipShowsOver(second); }));
-    PumpFor(250ms);
     EXPECT_FALSE(TipShowsOver(first));
 
     // A tool that lost the delay cannot stop it for the one that has it.
