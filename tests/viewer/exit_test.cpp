@@ -84,6 +84,13 @@ void ChooseFromRowMenu(WORD accessKey)
     ThrowUnless(PumpUntil([] { return FindWindowW(L"#32768", nullptr) == nullptr; }, Patience));
 }
 
+// In the pane's field column, where no link can be clicked.
+void ClickIntoFields(HWND identify)
+{
+    const RECT fields = ScreenRect(DescendantOfClass(identify, WC_LISTVIEWW));
+    Click({fields.left + 10, (fields.top + fields.bottom) / 2});
+}
+
 // The whole feature from the tree and from the pane's menu, then the first field's value.
 void CopyFromIdentify(HWND identify)
 {
@@ -93,9 +100,7 @@ void CopyFromIdentify(HWND identify)
     });
     EXPECT_NE(feature.find(L'\t'), std::wstring::npos) << testing::PrintToString(feature);
 
-    // In the field column, where no link can be clicked.
-    const RECT fields = ScreenRect(DescendantOfClass(identify, WC_LISTVIEWW));
-    Click({fields.left + 10, (fields.top + fields.bottom) / 2});
+    ClickIntoFields(identify);
     TypeWithControl('A');
     EXPECT_EQ(CopiedBy([] { ChooseFromRowMenu('O'); }), feature);
     const std::wstring value = CopiedBy([] { ChooseFromRowMenu('C'); });
@@ -117,8 +122,7 @@ bool IsWholeBitmap(const std::filesystem::path& file)
 // The raster of the selected field, in the raster viewer, written to a file through its Copy To.
 void CopyRasterTo(const ViewerWindow& window, HWND identify, const std::filesystem::path& file)
 {
-    SetFocus(nullptr);
-    Click(Centre(ScreenRect(DescendantOfClass(identify, WC_LISTVIEWW))));
+    ClickIntoFields(identify);
     Type({VK_HOME, 'P'}); // the list finds the row by its first letter
     ChooseFromRowMenu('R');
     HWND viewer = window.Opened(L"Raster Viewer");
