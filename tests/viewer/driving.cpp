@@ -56,6 +56,35 @@ HWND ChildOfClass(HWND parent, const wchar_t* className)
     return FindWindowExW(parent, nullptr, className, nullptr);
 }
 
+namespace
+{
+
+struct ClassSearch
+{
+    const wchar_t* className;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindOfClass(HWND window, LPARAM context)
+{
+    auto& search = *reinterpret_cast<ClassSearch*>(context);
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, std::size(name));
+    if (_wcsicmp(name, search.className) != 0)
+        return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+} // namespace
+
+HWND DescendantOfClass(HWND parent, const wchar_t* className)
+{
+    ClassSearch search{className};
+    EnumChildWindows(parent, FindOfClass, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 bool Says(HWND control, const wchar_t* pattern)
 {
     const std::wregex wanted(pattern);
@@ -81,11 +110,10 @@ POINT ViewerWindow::InView(double share) const
 
 // Found by pointing at the toolbar until the button lights up: under emulation another process's memory reads as
 // zeros, so its rectangle cannot be asked for.
-void ViewerWindow::Push(Button button) const
+void PushButton(HWND toolbar, int id)
 {
-    HWND toolbar = ChildOfClass(m_frame, TOOLBARCLASSNAMEW);
-    ThrowUnless(PumpUntil([&] { return Send(toolbar, TB_ISBUTTONENABLED, static_cast<int>(button)); }, Patience));
-    const LRESULT wanted = Send(toolbar, TB_COMMANDTOINDEX, static_cast<int>(button));
+    ThrowUnless(PumpUntil([&] { return Send(toolbar, TB_ISBUTTONENABLED, id); }, Patience));
+    const LRESULT wanted = Send(toolbar, TB_COMMANDTOINDEX, id);
     const LRESULT size = Send(toolbar, TB_GETBUTTONSIZE);
     const RECT bar = ScreenRect(toolbar);
     LRESULT hot = -1;
@@ -103,6 +131,11 @@ void ViewerWindow::Push(Button button) const
         at.x += hot >= 0 ? LOWORD(size) : 4;
     }
     ThrowUnless(false);
+}
+
+void ViewerWindow::Push(Button button) const
+{
+    PushButton(ChildOfClass(m_frame, TOOLBARCLASSNAMEW), static_cast<int>(button));
 }
 
 HWND ViewerWindow::Opened(const wchar_t* title) const

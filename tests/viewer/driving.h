@@ -30,6 +30,11 @@ void Type(std::initializer_list<WORD> keys);
 // `GetWindowText` does not ask the controls of another process.
 std::wstring TextIn(HWND control);
 HWND ChildOfClass(HWND parent, const wchar_t* className);
+// At any depth, the first in the order in which the windows are listed.
+HWND DescendantOfClass(HWND parent, const wchar_t* className);
+
+// Pushes the button of a toolbar of another process with the mouse.
+void PushButton(HWND toolbar, int id);
 
 // Expects the control to say so before long.
 bool Says(HWND control, const wchar_t* pattern);
