@@ -14,9 +14,9 @@ namespace
 using enum IdentifyNodeKind;
 
 // Words read as 0, also those that start like "nan" or "inf".
-double NumberIn(const IdentifyTreeItem& node) noexcept
+double NumberIn(const std::unique_ptr<IdentifyTreeItem>& node) noexcept
 {
-    const double number = std::wcstod(node.label.c_str(), nullptr);
+    const double number = std::wcstod(node->label.c_str(), nullptr);
     return std::isfinite(number) ? number : 0;
 }
 
@@ -140,24 +140,11 @@ void SortAlphabetically(TreeItems& nodes)
         SortAlphabetically(node->children);
 }
 
-int CompareNumeric(const IdentifyTreeItem& a, const IdentifyTreeItem& b) noexcept
-{
-    const double first = NumberIn(a);
-    const double second = NumberIn(b);
-    return first > second ? 1 : second > first ? -1 : 0;
-}
-
 bool SortNumerically(TreeItems& nodes)
 {
     if (nodes.empty() || !nodes.front()->IsRecord())
         return false;
-    if (NumberIn(*nodes.front()) == 0 && nodes.front()->label != L"0")
-        return false;
-    const auto before = [](const auto& a, const auto& b) { return CompareNumeric(*a, *b) < 0; };
-    if (std::ranges::is_sorted(nodes, before))
-        return false;
-    std::ranges::stable_sort(nodes, before);
-    return true;
+    return (NumberIn(nodes.front()) != 0 || nodes.front()->label == L"0") && SortBy<double>(nodes, NumberIn);
 }
 
 } // namespace zuvo

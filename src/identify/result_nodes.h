@@ -69,9 +69,6 @@ bool ComesAlphabeticallyBefore(const IdentifyTreeItem& a, const IdentifyTreeItem
 // At every depth.
 void SortAlphabetically(TreeItems& nodes);
 
-// By the numbers that the labels start with: negative, 0 or positive.
-int CompareNumeric(const IdentifyTreeItem& a, const IdentifyTreeItem& b) noexcept;
-
 // Only when the first is a record whose label starts with a number. True when the order has changed.
 bool SortNumerically(TreeItems& nodes);
 
